@@ -1,0 +1,10 @@
+# g++ before 13 frees a coroutine's temporaries twice, so clang is taken when the default compiler is that old.
+if(NOT DEFINED CMAKE_CXX_COMPILER AND NOT DEFINED ENV{CXX})
+    execute_process(COMMAND c++ -dumpversion OUTPUT_VARIABLE default_version OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT default_version VERSION_GREATER_EQUAL 13)
+        find_program(CLANG NAMES clang++-16 clang++)
+        if(CLANG)
+            set(CMAKE_CXX_COMPILER ${CLANG})
+        endif()
+    endif()
+endif()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace sixfold {
+
+/// The small scenes that stand between two others.
+enum class LoadingScene {
+    Ordinary,    ///< "Loading Scene"
+    Bonus,       ///< "Loading Scene Bonus", whose target is "BonusLevelToLoad"
+    StartMusic,  ///< "Loading Scene Start Music"
+    QVStartMusic ///< "QV-Loading Scene Start Music"
+};
+
+inline constexpr float kFadeOutTime = 2;
+
+struct SceneChange {
+    std::string target;
+    /// When set it is shown, and the loading scene follows `fadeTime` seconds later.
+    Ref<Object> fadeScreen;
+    LoadingScene via = LoadingScene::Ordinary;
+    float fadeTime = kFadeOutTime;
+};
+
+/// How every screen leaves: stores the target, fades, and enters the loading scene, which loads the target.
+/// The first call in a scene wins. The wait depends neither on the caller staying active nor on the time scale.
+void ChangeScene(const SceneChange& change);
+
+/// True from the first `ChangeScene` until the scene is left. A handler that pays, draws or writes something before it
+/// leaves asks this first, so that a second click during the fade does nothing.
+bool IsLeavingScene();
+
+} // namespace sixfold

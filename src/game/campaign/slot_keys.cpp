@@ -1,0 +1,41 @@
+#include "game/campaign/slot_keys.h"
+
+#include "engine/core/scenes.h"
+#include "engine/prefs/prefs.h"
+
+#include <fmt/format.h>
+
+namespace sixfold {
+
+int ActiveSlot() { return Prefs().GetInt("ActiveSlot"); }
+
+void SetActiveSlot(int slot) { Prefs().SetInt("ActiveSlot", slot); }
+
+std::string SlotKey(std::string_view suffix, int slot) { return fmt::format("Slot {}{}", slot, suffix); }
+
+std::string HeroKey(int hero, std::string_view suffix, int slot) {
+    return SlotKey(fmt::format(" Unit{}{}", hero, suffix), slot);
+}
+
+std::string HeroStatKey(int hero, std::string_view suffix, int slot) {
+    return SlotKey(fmt::format(" Unit {}{}", hero, suffix), slot);
+}
+
+std::string HeroItemKey(int hero, std::string_view suffix, int slot) {
+    return SlotKey(fmt::format(" u{}{}", hero, suffix), slot);
+}
+
+int SlotGold() { return Prefs().GetInt(SlotKey(" Gold Total")); }
+
+void SetSlotGold(int gold) { Prefs().SetInt(SlotKey(" Gold Total"), gold); }
+
+bool IsBattleInProgress() { return Prefs().GetInt(SlotKey(" Is Battle in Progress")) == 1; }
+
+void MarkBattleInProgress() {
+    Prefs().SetInt(SlotKey(" Is Battle in Progress"), 1);
+    Prefs().SetString(SlotKey(" Battle Level in Progress"), Scenes::ActiveName());
+}
+
+void ClearBattleInProgress() { Prefs().SetInt(SlotKey(" Is Battle in Progress"), 0); }
+
+} // namespace sixfold

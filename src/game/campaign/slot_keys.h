@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The keys of a save slot. They are the save format, so every blank counts.
+namespace sixfold {
+
+inline constexpr int kPartySize = 6;
+
+/// The slot in use: the global preference "ActiveSlot".
+int ActiveSlot();
+void SetActiveSlot(int slot);
+
+/// "Slot 2" + `suffix`. Most suffixes begin with a blank: " Gold Total".
+std::string SlotKey(std::string_view suffix, int slot = ActiveSlot());
+
+// A hero's position is spelled in three ways, each fixed for its family of keys.
+/// "Slot 2 Unit3" + " Class" or " Hero Name".
+std::string HeroKey(int hero, std::string_view suffix, int slot = ActiveSlot());
+/// "Slot 2 Unit 3" + " LevelNum", " CurrentXP", " Quick Ability Index" or a stat boost such as " FullHP".
+std::string HeroStatKey(int hero, std::string_view suffix, int slot = ActiveSlot());
+/// "Slot 2 u3" + "WeaponSlotQuality" and the like.
+std::string HeroItemKey(int hero, std::string_view suffix, int slot = ActiveSlot());
+
+// What several screens share of the active slot.
+int SlotGold();
+void SetSlotGold(int gold);
+bool IsBattleInProgress();
+/// Marks the running scene as the battle that the slot continues with.
+void MarkBattleInProgress();
+void ClearBattleInProgress();
+
+/// Writes what a new game begins with into the active slot, and forgets the game that was there.
+void WriteNewGameDefaults(bool secondCampaign);
+
+} // namespace sixfold
