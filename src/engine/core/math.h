@@ -49,6 +49,9 @@ struct Vec2 {
     constexpr Vec2& operator-=(Vec2 o) { return *this = *this - o; }
     constexpr Vec2& operator*=(float s) { return *this = *this * s; }
     constexpr bool operator==(const Vec2&) const = default;
+    /// Axis 0 is x and axis 1 is y.
+    constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
+    constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
 
     float Length() const { return std::sqrt(x * x + y * y); }
     Vec2 Normalized() const;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace sixfold {
+
+/// The pointer as the interface sees it, whichever of mouse, finger and controller moved it last.
+class Cursor {
+public:
+    static Vec2 ScreenPoint();
+    /// The object whose touch area is under the pointer, or null.
+    static Ref<Object> HoveredObject();
+
+    /// Carries a picture with the pointer until `ClearIcon` or the end of the scene.
+    static void SetIcon(std::string spriteName, Color color = kWhite);
+    static void ClearIcon() { SetIcon({}); }
+    static const std::string& Icon();
+};
+
+/// While one is enabled, a controller's left stick moves the pointer and its right stick scrolls.
+class VirtualCursor final : public Component {
+public:
+    static void Describe(Schema<VirtualCursor>& schema);
+
+    Vec2 ScreenPoint() const { return Cursor::ScreenPoint(); }
+
+    /// Canvas units a second at full tilt.
+    float speed = 700;
+    /// Whether the A button presses what is under the pointer. Off where a screen handles that button itself.
+    bool clicks = true;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace sixfold

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/button.h"
+
+namespace sixfold {
+
+class Label;
+
+/// One line of typed text. A click starts typing with the old text selected; Enter or a press elsewhere submits it,
+/// and Escape brings the old text back.
+class TextInput final : public Button {
+public:
+    static void Describe(Schema<TextInput>& schema);
+
+    const std::string& Value() const { return value_; }
+    /// Reports nothing.
+    void SetValue(std::string value);
+    void Focus();
+    void Submit();
+    bool HasFocus() const { return focused_; }
+
+    Ref<Label> label;
+    /// Shown dimly while the value is empty.
+    std::string placeholder;
+    int characterLimit = 16;
+    /// After each edit by the player.
+    Actions onChange;
+    Actions onSubmit;
+
+private:
+    void OnWake() override { ShowValue(); }
+    void OnFrame() override;
+    void OnDisable() override;
+    void OnClick() override { Focus(); }
+    void Type(const std::string& text);
+    void Erase();
+    void Blur();
+    void ShowValue();
+
+    std::string value_;
+    std::string valueBeforeTyping_;
+    bool focused_ = false;
+    bool allSelected_ = false;
+};
+
+} // namespace sixfold
