@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/render/texture.h"
+
+namespace sixfold {
+
+class Renderer;
+class Window;
+
+enum class Surface {
+    Window,
+    /// No display is needed, and nothing of the graphics driver is touched until the first `Draw`.
+    Offscreen,
+};
+
+struct ApplicationSettings {
+    EngineSettings engine;
+    Surface surface = Surface::Offscreen;
+    int width = 1280;
+    int height = 720;
+};
+
+/// There is no display, no OpenGL ES 3, or no way to write a picture. The text is one line for the player.
+class PlatformError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The engine together with what it is shown on.
+class Application {
+public:
+    /// Throws `PlatformError` and `SaveFileInUse`.
+    explicit Application(ApplicationSettings settings);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// One frame of the game, without drawing.
+    void Step(float realSeconds);
+    /// Draws the present state and waits until the picture is finished.
+    void Draw();
+    /// Draws and gives the picture.
+    Image Capture();
+    /// Draws and writes a PNG file.
+    void SaveScreenshot(const std::string& path);
+
+    /// Plays in the window, by the wall clock, until the player or the game quits.
+    void Run();
+
+private:
+    void OpenSurface();
+    void ShowSaveNotices();
+
+    ApplicationSettings settings_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Engine> engine_;
+};
+
+} // namespace sixfold

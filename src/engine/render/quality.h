@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+namespace sixfold {
+
+/// What one quality level pays for.
+struct QualityLevel {
+    const char* name;
+    int samples;       ///< Per pixel, against jagged edges.
+    int shadowMapSize; ///< 0: no cast shadows at all.
+    bool softShadows;  ///< Whether a light may have `LightShadows::Soft`.
+    bool patterns;     ///< Painted patterns on ground and water.
+    bool smallScenery; ///< Grass, pebbles and the like.
+    float particles;   ///< The share of particles that are emitted.
+};
+
+class Quality {
+public:
+    static constexpr std::array<QualityLevel, 4> kLevels{{
+        {"Low", 1, 0, false, true, false, 0.5F},
+        {"Medium", 4, 2048, false, true, true, 1},
+        {"High", 4, 2048, true, true, true, 1},
+        {"Ultra", 4, 4096, true, true, true, 1.4F},
+    }};
+    static constexpr int kDefaultLevel = 1;
+
+    static int Level();
+    /// Clamped to the levels there are.
+    static void SetLevel(int level);
+    static const QualityLevel& Current() { return kLevels.at(Level()); }
+};
+
+} // namespace sixfold

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/listed.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace sixfold {
+
+/// A mesh standing still in the world.
+struct SceneryPiece {
+    std::shared_ptr<const Mesh> mesh;
+    Mat4 matrix;
+    Color tint = kWhite;
+    const Material* material = nullptr; ///< Null is plain lit. Must outlive the scenery.
+    bool castShadows = true;
+    bool small = false; ///< Left out at low quality.
+};
+
+/// Many static meshes without an object each, listed only when the scene is first drawn.
+class Scenery final : public Listed<Scenery> {
+public:
+    static void Describe(Schema<Scenery>&) {}
+
+    /// Adds the pieces, in the object's space.
+    std::function<void(std::vector<SceneryPiece>&)> build;
+};
+
+} // namespace sixfold
