@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace sixfold {
+
+class Tile;
+using TileList = std::vector<Ref<Tile>>;
+
+enum class TileType { Hex, Square };
+
+/// A tile's highlight. `WalkableWithAttack` marks the reachable tiles from which no attack can be paid any more.
+enum class TileState { Default, Selected, Walkable, Hostile, AbilityRange, WalkableWithAttack };
+
+/// From weakest to strongest.
+enum class CoverType { None, BlockHalf, BlockFull };
+
+/// Where a tile stands in the running path search.
+enum class ListState { Unassigned, Open, Close };
+
+constexpr int SideCount(TileType type) { return type == TileType::Hex ? 6 : 4; }
+
+/// The angle that one side of a tile spans, in degrees.
+constexpr float SideWidth(TileType type) { return 360.0F / static_cast<float>(SideCount(type)); }
+
+} // namespace sixfold

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/data/data_node.h"
+
+namespace sixfold {
+
+class UnitQN;
+
+/// What a level makes of every unit of one name.
+struct LevelUnit {
+    static void Describe(Schema<LevelUnit>& schema);
+
+    float strength = 1; ///< The party level that it is a match for.
+    DataNode fields;    ///< Further fields of the unit, set after its stats are scaled.
+};
+
+/// What a battle's level says about itself.
+class LevelInfo final : public Component {
+public:
+    static void Describe(Schema<LevelInfo>& schema);
+
+    /// Null in a scene that is not a level.
+    static inline Ref<LevelInfo> instance;
+
+    /// For a unit that wakes. Going by its name alone, this treats a placed unit, a patrol, a summoned one and one
+    /// rebuilt from a saved battle alike.
+    static void AdjustUnit(UnitQN& unit);
+
+    std::string title;
+    std::string storyStart; ///< For the briefing.
+    std::string storyEnd;   ///< For the victory.
+    int partyLevel = 1;     ///< The level of the heroes that the battle is meant for.
+    std::map<std::string, LevelUnit> units;
+
+private:
+    void OnWake() override { instance = this; }
+};
+
+} // namespace sixfold
