@@ -23,6 +23,7 @@ struct PerkQN;
 class UnitQN final : public Component, public UnitRecord {
 public:
     static void Describe(Schema<UnitQN>& schema);
+    void Check(Problems& problems) const override;
 
     static inline Event<Ref<UnitQN>> onUnitSelectedE;
     static inline Event<> onUnitDeselectedE;
@@ -172,7 +173,6 @@ public:
     void OnCheckFogOfWar(Ref<UnitQN> unit);
     /// Tells everyone that this unit stands somewhere new.
     void TestForVisible();
-    void Check() { TestForVisible(); }
 
     // --- Movement: unit_movement.cpp ---
 
