@@ -8,7 +8,7 @@
 
 namespace sixfold {
 
-class AudioClip;
+struct AudioClip;
 
 /// Plays at the volume of the preference "Sound", or at full volume without it. An unset clip plays nothing.
 void PlayInterfaceSound(const Asset<AudioClip>& clip);

@@ -10,7 +10,7 @@
 namespace sixfold {
 
 enum class Font;
-class AudioClip;
+struct AudioClip;
 class AudioMixMgr;
 class CollectibleQN;
 class DropLootManager;

@@ -1,0 +1,55 @@
+#include "game/party/hero_xp_card.h"
+
+#include <fmt/format.h>
+
+#include "engine/data/schema.h"
+#include "engine/prefs/prefs.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/sprite.h"
+#include "game/campaign/slot_keys.h"
+#include "game/party/hero_growth.h"
+
+namespace sixfold {
+namespace {
+
+const RegisterComponents<HeroXPCard> registered;
+
+} // namespace
+
+void HeroXPCard::Describe(Schema<HeroXPCard>& schema) {
+    schema.Field("unitPortrait", &HeroXPCard::unitPortrait)
+        .Field("sliderXP", &HeroXPCard::sliderXP)
+        .Field("nameLbl", &HeroXPCard::nameLbl)
+        .Field("labelXP", &HeroXPCard::labelXP)
+        .Field("levelNumLbl", &HeroXPCard::levelNumLbl)
+        .Field("apGainLbl", &HeroXPCard::apGainLbl)
+        .Field("lifeGainLbl", &HeroXPCard::lifeGainLbl)
+        .Field("damageGainLbl", &HeroXPCard::damageGainLbl)
+        .Field("statBoosts", &HeroXPCard::statBoosts);
+}
+
+void HeroXPCard::ShowHero(int hero) {
+    unitPortrait->spriteName = Prefs().GetString(HeroKey(hero, " Class"));
+    nameLbl->text = Prefs().GetString(HeroKey(hero, " Hero Name"));
+    ShowLevel(Prefs().GetInt(HeroStatKey(hero, " LevelNum")));
+}
+
+void HeroXPCard::ShowLevel(int level) { levelNumLbl->text = std::to_string(level); }
+
+void HeroXPCard::ShowGains(const LevelGains& gains) {
+    apGainLbl->text = fmt::format("+{} Action", gains.actionPoints);
+    lifeGainLbl->text = fmt::format("+{} Life", gains.life);
+    damageGainLbl->text = "+1 Damage";
+    for (std::size_t i = 0; i < statBoosts.size(); ++i) statBoosts[i]->text = gains.boosts[i];
+}
+
+float HeroXPCard::Bar() const { return sliderXP->Value(); }
+
+void HeroXPCard::SetBar(float fraction) {
+    sliderXP->SetValue(fraction);
+    // Rounded down, so that "100%" always means a level.
+    labelXP->text = fmt::format("{}%", TruncateToInt(Bar() * 100));
+}
+
+} // namespace sixfold

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/battle/battle_types.h"
+#include "game/battle_ui/widgets/widgets_item.h"
+
+namespace sixfold {
+
+class UIWidgetsPerkMenu;
+class UIWidgetsUnitSelection;
+
+/// The controller of a team selection screen: its point pool, its two tabs, its messages and its exits.
+class UIWidgetsSetup final : public Component {
+public:
+    static void Describe(Schema<UIWidgetsSetup>& schema);
+
+    // Without such a screen in the scene, the last two do nothing.
+    static bool IsSetupScene() { return bool(instance); }
+    static void DisplayMessage(const std::string& msg);
+    /// Adds a signed amount to the pool.
+    static void UpdatePoints(int val);
+
+    void OnTabUnitButton() { ShowTab(true); }
+    void OnTabPerkButton() { ShowTab(false); }
+    void OnMenuButton();
+    void OnNextSceneButton();
+    /// Stores the selection as the load mode asks, and leaves for the scene.
+    void OnStartBattle(const std::string& sceneToLoad);
+    /// Leaves with the quick team in place of whatever was selected.
+    void OnNextScenPreChosenTeam();
+    void OnResetAllStats();
+    void DoDisplayMessage(const std::string& msg);
+
+    static inline Ref<UIWidgetsSetup> instance;
+    static inline int playerPoint = 0;
+
+    LoadMode loadMode = LoadMode::UsePersistantData;
+    /// The screen replaces one hero of the party.
+    bool isTeamReselect = false;
+    int startingPlayerPoint = 25;
+    std::string mainMenu;
+    std::string nextScene;
+    bool randomNextScene = false;
+    std::vector<std::string> nextScenes;
+
+    Ref<UIWidgetsUnitSelection> uiUnitSelection;
+    /// A screen without a perk tab leaves these three empty.
+    Ref<UIWidgetsPerkMenu> uiPerk;
+    WidgetsButton buttonTabUnit, buttonTabPerk;
+    Ref<Label> lbPoint;
+    Ref<Object> fadeOutScreen;
+    /// The pattern of a message line, which also gives the newest one its place.
+    Ref<Object> lbGlobalMessage;
+
+private:
+    void OnWake() override { instance = this; }
+    void OnStart() override;
+
+    int StartingPool() const;
+    void ShowTab(bool showUnits);
+    bool StoreSelection() const;
+    void LeaveFor(const std::string& scene) const;
+    Routine DestroyMessage(Ref<Object> message);
+
+    /// Oldest first.
+    std::vector<Ref<Object>> msgList_;
+};
+
+} // namespace sixfold
