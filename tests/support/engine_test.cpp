@@ -6,8 +6,6 @@
 #include "engine/data/content_index.h"
 #include "engine/prefs/prefs.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <sstream>
 
 namespace sixfold {
@@ -58,15 +56,6 @@ void EngineTest::Restart(std::uint64_t seed) {
     engine_ = std::make_unique<Engine>(EngineSettings{content_, "", seed});
     Prefs() = prefs;
     FilePrefs() = filePrefs;
-}
-
-TempFolder::TempFolder() : path_((std::filesystem::temp_directory_path() / "sixfold-XXXXXX").string()) {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make a temporary folder");
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 } // namespace sixfold

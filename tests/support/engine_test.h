@@ -9,20 +9,6 @@
 
 namespace sixfold {
 
-/// A new folder under the system's temporary one, removed with this object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 /// A running engine without a screen, with the game's content, saves in memory and an empty scene.
 /// The test fails if a fault was logged; one that expects faults takes them with `Log::TakeFaults`.
 class EngineTest : public testing::Test {

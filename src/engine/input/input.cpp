@@ -29,7 +29,7 @@ struct InputBinding {
     std::vector<PadButton> pad;
     std::vector<MouseButton> mouse;
     std::vector<PadAxis> triggers; ///< Held while pulled more than half way.
-    // These count -1.
+    // Also the button; these count -1.
     std::vector<Key> negativeKeys;
     std::vector<PadButton> negativePad;
     // These count their value times a factor.
@@ -171,6 +171,12 @@ template <class Control> ButtonState AnyOf(const std::vector<Control>& controls)
     return joined;
 }
 
+ButtonState NegativeSide(const InputBinding& binding) {
+    ButtonState joined = AnyOf(binding.negativeKeys);
+    Join(joined, AnyOf(binding.negativePad));
+    return joined;
+}
+
 ButtonState PositiveSide(const InputBinding& binding) {
     ButtonState joined = AnyOf(binding.keys);
     Join(joined, AnyOf(binding.pad));
@@ -209,12 +215,17 @@ bool Input::AnyPressed() {
     return pressed;
 }
 
-ButtonState Input::Button(std::string_view name) { return PositiveSide(BindingOf(name)); }
+ButtonState Input::Button(std::string_view name) {
+    const InputBinding& binding = BindingOf(name);
+    ButtonState joined = PositiveSide(binding);
+    Join(joined, NegativeSide(binding));
+    return joined;
+}
 
 float Input::Axis(std::string_view name) {
     const InputBinding& binding = BindingOf(name);
     float value = PositiveSide(binding).held ? 1 : 0;
-    if (AnyOf(binding.negativeKeys).held || AnyOf(binding.negativePad).held) value -= 1;
+    if (NegativeSide(binding).held) value -= 1;
     for (const auto& [axis, factor] : binding.axes) value += Of(axis) * factor;
     return Clamp(value, -1.0F, 1.0F) + state.wheel * binding.wheel + Dot(state.mouseDelta, binding.mouseMotion);
 }

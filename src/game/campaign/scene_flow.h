@@ -12,6 +12,8 @@ enum class LoadingScene {
     QVStartMusic ///< "QV-Loading Scene Start Music"
 };
 
+/// Where the game begins.
+inline constexpr const char* kFirstScene = "Start Screen";
 inline constexpr float kFadeOutTime = 2;
 
 struct SceneChange {

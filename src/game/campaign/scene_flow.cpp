@@ -1,0 +1,41 @@
+#include "game/campaign/scene_flow.h"
+
+#include "engine/core/scenes.h"
+#include "engine/prefs/prefs.h"
+
+namespace sixfold {
+namespace {
+
+const char* NameOf(LoadingScene scene) {
+    switch (scene) {
+    case LoadingScene::Bonus: return "Loading Scene Bonus";
+    case LoadingScene::StartMusic: return "Loading Scene Start Music";
+    case LoadingScene::QVStartMusic: return "QV-Loading Scene Start Music";
+    default: return "Loading Scene";
+    }
+}
+
+/// Carries a scene change through its fade. Its existence is what marks the scene as being left.
+class Departure final : public Component {
+public:
+    static inline Ref<Departure> instance;
+
+    Routine Leave(LoadingScene via, float wait) {
+        if (wait > 0) co_await RealSeconds(wait);
+        Scenes::LoadInBackground(NameOf(via));
+    }
+};
+
+} // namespace
+
+void ChangeScene(const SceneChange& change) {
+    if (IsLeavingScene()) return;
+    Prefs().SetString(change.via == LoadingScene::Bonus ? "BonusLevelToLoad" : "LevelToLoad", change.target);
+    const Ref<Departure> departure = Departure::instance = Object::Create("Departure")->Add<Departure>();
+    if (change.fadeScreen) change.fadeScreen->SetActive(true);
+    departure->StartRoutine(departure->Leave(change.via, change.fadeScreen ? change.fadeTime : 0));
+}
+
+bool IsLeavingScene() { return Departure::instance != nullptr; }
+
+} // namespace sixfold

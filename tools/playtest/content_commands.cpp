@@ -1,0 +1,33 @@
+#include "playtest/content_commands.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/scenes.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_index.h"
+#include "playtest/command.h"
+
+#include <fmt/format.h>
+
+namespace sixfold {
+namespace {
+
+void Check(Player& player, const Command::Arguments& /*arguments*/, Report& report) {
+    const std::vector<std::string> errors = CheckContent();
+    report.Set("files", player.Content().FileCount());
+    report.Set("errors", Count(errors));
+    if (!errors.empty()) throw PlayFailure(fmt::to_string(fmt::join(errors, "\n")));
+}
+
+void ListScenes(Player& /*player*/, const Command::Arguments& /*arguments*/, Report& report) {
+    report.Set("scenes", Scenes::Names());
+    report.Set("battles", BattleScenes());
+}
+
+const Command check({"check", "Load and check all content", {}, &Check, false});
+const Command scenes({"scenes", "List every scene", {}, &ListScenes, false});
+
+} // namespace
+
+std::vector<std::string> BattleScenes() { return ContentIndex::Current().Names("level"); }
+
+} // namespace sixfold
