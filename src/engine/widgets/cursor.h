@@ -13,6 +13,8 @@ public:
     static Vec2 ScreenPoint();
     /// The object whose touch area is under the pointer, or null.
     static Ref<Object> HoveredObject();
+    /// It went down in this frame.
+    static bool WasPressed();
 
     /// Carries a picture with the pointer until `ClearIcon` or the end of the scene.
     static void SetIcon(std::string spriteName, Color color = kWhite);

@@ -7,6 +7,7 @@
 namespace sixfold {
 
 class Label;
+enum class Key;
 
 /// One line of typed text. A click starts typing with the old text selected; Enter or a press elsewhere submits it,
 /// and Escape brings the old text back.
@@ -19,7 +20,7 @@ public:
     void SetValue(std::string value);
     void Focus();
     void Submit();
-    bool HasFocus() const { return focused_; }
+    bool HasFocus() const;
 
     Ref<Label> label;
     /// Shown dimly while the value is empty.
@@ -31,17 +32,18 @@ public:
 
 private:
     void OnWake() override { ShowValue(); }
-    void OnFrame() override;
+    /// Late, so that the key which ends the typing is no shortcut to anyone else in that frame.
+    void OnLateFrame() override;
     void OnDisable() override;
     void OnClick() override { Focus(); }
     void Type(const std::string& text);
-    void Erase();
+    void OnKey(Key key);
+    void Edit(const std::u32string& characters);
     void Blur();
     void ShowValue();
 
     std::string value_;
     std::string valueBeforeTyping_;
-    bool focused_ = false;
     bool allSelected_ = false;
 };
 

@@ -64,8 +64,13 @@ public:
     Asset<AudioClip> hoverSound;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { ShowState(); }
+    void OnDisable() override { ShowState(); }
+
+    /// Enabled, and locked neither by itself nor by a touch area beside it.
+    bool IsUsable() const;
+    /// Shows the state by the shade of the object's widget.
+    void ShadeByState();
 
     virtual void OnClick() {}
     virtual void OnPress(bool /*isDown*/) {}
@@ -79,6 +84,9 @@ private:
     bool hovered_ = false;
     bool pressed_ = false;
 };
+
+/// The touch areas of an object that the pointer can hit.
+std::vector<Ref<TouchArea>> TouchAreasOf(const Object& object);
 
 /// Lets the pointer move a window about; it cannot be lost off the screen.
 class Draggable final : public TouchArea {

@@ -47,7 +47,7 @@ public:
 
     /// The point of this rectangle that sits on the object's position and that it turns and scales about.
     Vec2 Pivot() const;
-    /// Where local position (0, 0) lies, measured from the centre of a parent of that size.
+    /// Where local position (0, 0) lies, measured from the lower left corner of a parent of that size.
     Vec2 Origin(Vec2 parentSize) const;
     virtual bool Stretches(int axis) const;
 

@@ -1,0 +1,40 @@
+#include "engine/widgets/sprite.h"
+
+#include "engine/data/content_check.h"
+#include "engine/data/schema.h"
+#include "engine/widgets/arrangement.h"
+#include "engine/widgets/picture.h"
+
+namespace sixfold {
+namespace {
+
+const RegisterComponents<Sprite> registered;
+
+} // namespace
+
+void Sprite::Describe(Schema<Sprite>& schema) {
+    schema.Inherit<Widget>()
+        .Field("name", &Sprite::spriteName)
+        .Field("overlay", &Sprite::overlayName)
+        .Field("fill", &Sprite::fill)
+        .Field("fillAmount", &Sprite::fillAmount);
+}
+
+void Sprite::SnapToPictureSize() { size = PictureSize(spriteName); }
+
+float Sprite::ContentExtent(int axis) const {
+    return Get<Arrangement>() ? Widget::ContentExtent(axis) : PictureSize(spriteName)[axis];
+}
+
+void Sprite::Paint(Painter& painter, Vec2 room) const {
+    PaintPicture(painter, spriteName, room, color, fill, Clamp01(fillAmount));
+    PaintPicture(painter, overlayName, room, kWhite);
+}
+
+void Sprite::Check(Problems& problems) const {
+    for (const std::string& name : {spriteName, overlayName}) {
+        problems.Require(name.empty() || SpriteExists(name), "there is no sprite or icon '" + name + "'");
+    }
+}
+
+} // namespace sixfold

@@ -1,0 +1,97 @@
+#include "engine/widgets/vector_art.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "engine/widgets/font.h"
+
+namespace sixfold {
+namespace {
+
+/// The icon set is megabytes of `"name": {"body": "<path .../>"}`. Finding the bodies takes a few milliseconds where
+/// parsing it all would take hundreds; a body is unescaped only when it is asked for.
+class IconSet {
+public:
+    IconSet() {
+        const std::filesystem::path path = AssetFolder() / "icons.json";
+        json_.resize(std::filesystem::file_size(path));
+        if (!std::ifstream(path, std::ios::binary).read(json_.data(), std::streamsize(json_.size()))) {
+            throw std::runtime_error("Cannot read the icons " + path.string());
+        }
+        constexpr std::string_view kBodyKey = "\"body\":";
+        const std::string_view json = json_;
+        for (auto key = json.find(kBodyKey); key != json.npos; key = json.find(kBodyKey, key + 1)) {
+            const std::size_t nameEnd = json.rfind('"', key - 1);
+            const std::size_t nameStart = json.rfind('"', nameEnd - 1) + 1;
+            icons_[json.substr(nameStart, nameEnd - nameStart)].start = json.find('"', key + kBodyKey.size()) + 1;
+        }
+    }
+
+    std::string_view Shapes(std::string_view name) {
+        const auto found = icons_.find(name);
+        if (found == icons_.end()) {
+            return {};
+        }
+        Icon& icon = found->second;
+        if (icon.shapes.empty()) {
+            icon.shapes = Whitened(StringAt(icon.start));
+        }
+        return icon.shapes;
+    }
+
+private:
+    struct Icon {
+        std::size_t start = 0;
+        std::string shapes;
+    };
+
+    std::string StringAt(std::size_t at) const {
+        std::string text;
+        for (; json_.at(at) != '"'; ++at) {
+            text += json_[at] == '\\' ? json_.at(++at) : json_[at];
+        }
+        return text;
+    }
+
+    static std::string Whitened(std::string shapes) {
+        constexpr std::string_view kInheritedColor = "currentColor";
+        for (auto at = shapes.find(kInheritedColor); at != shapes.npos; at = shapes.find(kInheritedColor, at)) {
+            shapes.replace(at, kInheritedColor.size(), "#fff");
+        }
+        return shapes;
+    }
+
+    std::string json_;
+    std::unordered_map<std::string_view, Icon> icons_;
+};
+
+} // namespace
+
+std::string_view IconShapes(std::string_view name) {
+    static IconSet icons;
+    return icons.Shapes(name);
+}
+
+Image Rasterize(std::string_view shapes, Vec2 viewSize, int width, int height) {
+    const std::string svg = fmt::format(R"svg(<svg width="{}" height="{}"><g transform="scale({} {})">{}</g></svg>)svg",
+                                        width, height, float(width) / viewSize.x, float(height) / viewSize.y, shapes);
+    const auto close = [](SDL_RWops* stream) { SDL_RWclose(stream); };
+    const std::unique_ptr<SDL_RWops, decltype(close)> stream(SDL_RWFromConstMem(svg.data(), int(svg.size())));
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream.get()),
+                                                                           &SDL_FreeSurface);
+    if (!surface) {
+        throw std::runtime_error(fmt::format("Cannot draw a picture: {}", IMG_GetError()));
+    }
+    Image image(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    return image;
+}
+
+} // namespace sixfold

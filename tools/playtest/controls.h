@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "playtest/player.h"
+
+#include <vector>
+
+// The interface as a player sees it. A control is named by the text of a label on it, by its object's name, or by
+// the end of its path ("Quit Dialog/Accept", which may skip objects in between).
+namespace sixfold {
+
+struct VisibleControl {
+    Ref<Object> object;
+    /// What the labels on it read.
+    std::vector<std::string> texts;
+    bool enabled = false;
+    /// Where a press reaches it; none while it is covered or off the screen.
+    std::optional<Vec2> point;
+};
+
+/// From back to front.
+std::vector<VisibleControl> VisibleControls();
+/// The plain text of every label that is on the screen.
+std::vector<std::string> VisibleTexts();
+/// Whether some label on the screen contains `text`.
+bool IsTextShown(std::string_view text);
+
+/// The frontmost control of that name that is enabled and can be reached now.
+std::optional<VisibleControl> FindUsableControl(std::string_view name);
+/// Waits until the control is usable and at rest, scrolling its list if need be. Throws `PlayFailure` with the reason.
+VisibleControl WaitForControl(Player& player, std::string_view name, float seconds = Player::kPatience);
+void ClickControl(Player& player, std::string_view name, float seconds = Player::kPatience);
+
+} // namespace sixfold

@@ -1,0 +1,75 @@
+// The script steps that look at the interface and work its controls.
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/slider.h"
+#include "playtest/controls.h"
+#include "playtest/script.h"
+
+#include <fmt/format.h>
+
+namespace sixfold {
+namespace {
+
+using Args = const StepArguments&;
+
+Vec2 PointOf(Player& player, const std::string& name) { return *WaitForControl(player, name).point; }
+
+void DragOnto(Player& player, Args args) {
+    const Vec2 from = PointOf(player, args.Text(0));
+    player.Drag(from, PointOf(player, args.Text(1)));
+}
+
+void DragBy(Player& player, Args args) {
+    const Vec2 from = PointOf(player, args.Text(0));
+    player.Drag(from, from + Vec2{args.Float(1), args.Float(2)} * Canvas::Scale());
+}
+
+void Slide(Player& player, Args args) {
+    const VisibleControl control = WaitForControl(player, args.Text(0));
+    const Ref<Slider> slider = control.object->Get<Slider>();
+    if (!slider) throw PlayFailure("that is no slider");
+    const Rect track = Canvas::ScreenRect(control.object);
+    const int axis = slider->vertical ? 1 : 0;
+    Vec2 target = track.Center();
+    target[axis] = track.Min()[axis] + track.Size()[axis] * args.Float(1);
+    player.Drag(*control.point, target);
+}
+
+void ExpectText(Player& player, Args args) {
+    if (player.WaitUntil([&] { return IsTextShown(args.Text(0)); })) return;
+    throw PlayFailure(fmt::format("the screen reads: {}", fmt::join(VisibleTexts(), " | ")));
+}
+
+void ExpectNoText(Player& player, Args args) {
+    if (!player.WaitUntil([&] { return !IsTextShown(args.Text(0)); })) throw PlayFailure("it is still shown");
+}
+
+void ExpectNoControl(Player& player, Args args) {
+    if (!player.WaitUntil([&] { return !FindUsableControl(args.Text(0)); })) throw PlayFailure("it can be clicked");
+}
+
+void Dump(Player& /*player*/, Args /*args*/) {
+    for (const std::string& text : VisibleTexts()) fmt::print("label {:?}\n", text);
+    for (const VisibleControl& control : VisibleControls()) {
+        const std::string where =
+            control.point ? fmt::format("at {:.0f} {:.0f}", control.point->x, control.point->y) : "out of reach";
+        fmt::print("control {:?} [{}] {}{}\n", control.object->name, fmt::join(control.texts, " | "), where,
+                   control.enabled ? "" : ", disabled");
+    }
+}
+
+const ScriptStep steps[] = {
+    {"click CONTROL", [](Player& player, Args args) { ClickControl(player, args.Text(0)); }},
+    {"tap CONTROL", [](Player& player, Args args) { player.Tap(PointOf(player, args.Text(0))); }},
+    {"hover CONTROL", [](Player& player, Args args) { player.MoveMouse(PointOf(player, args.Text(0))); }},
+    {"drag CONTROL TARGET", &DragOnto},
+    {"push CONTROL RIGHT UP", &DragBy},
+    {"slide SLIDER VALUE", &Slide},
+    {"expect text TEXT", &ExpectText},
+    {"expect no text TEXT", &ExpectNoText},
+    {"expect control CONTROL", [](Player& player, Args args) { WaitForControl(player, args.Text(0)); }},
+    {"expect no control CONTROL", &ExpectNoControl},
+    {"dump", &Dump},
+};
+
+} // namespace
+} // namespace sixfold
