@@ -1,1 +1,56 @@
-int main() {}
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <random>
+
+#include "build_info.h"
+#include "engine/core/scenes.h"
+#include "engine/data/content_index.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/folders.h"
+
+namespace sixfold {
+namespace {
+
+struct Arguments {
+    std::string dataDir;
+    std::string content;
+    std::string scene = "Start Screen";
+};
+
+void Play(const Arguments& arguments) {
+    Device::Current() = Device::Detect();
+    const auto content = std::make_shared<ContentIndex>();
+    content->AddFolder(arguments.content.empty() ? DefaultContentFolder() : arguments.content);
+    if (!content->Has("scene", arguments.scene)) throw std::runtime_error("there is no scene '" + arguments.scene + "'");
+
+    const std::string dataDir = arguments.dataDir.empty() ? DefaultDataFolder() : arguments.dataDir;
+    Application application({.engine = {content, dataDir, std::random_device()()}, .surface = Surface::Window});
+    Scenes::Load(arguments.scene);
+    application.Run();
+}
+
+int Main(int count, char** words) {
+    Arguments arguments;
+    CLI::App commandLine("Sixfold, a turn-based tactics game. F11 switches to full screen and back.", "sixfold");
+    commandLine.set_version_flag("--version", std::string("Sixfold ") + kVersion);
+    commandLine.add_option("--data-dir", arguments.dataDir, "Where saves and the log are kept")->type_name("DIR");
+    commandLine.add_option("--content", arguments.content, "Play the content of this folder")->type_name("DIR");
+    commandLine.add_option("--scene", arguments.scene, "Start in this scene")->type_name("NAME");
+    CLI11_PARSE(commandLine, count, words);
+    Play(arguments);
+    return 0;
+}
+
+} // namespace
+} // namespace sixfold
+
+int main(int count, char** words) {
+    try {
+        return sixfold::Main(count, words);
+    } catch (const std::exception& error) {
+        std::cerr << "sixfold: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -10,6 +10,8 @@
 
 namespace sixfold {
 
+class StaticBatch;
+
 /// A mesh standing still in the world.
 struct SceneryPiece {
     std::shared_ptr<const Mesh> mesh;
@@ -23,10 +25,15 @@ struct SceneryPiece {
 /// Many static meshes without an object each, listed only when the scene is first drawn.
 class Scenery final : public Listed<Scenery> {
 public:
-    static void Describe(Schema<Scenery>&) {}
+    static void Describe(Schema<Scenery>& /*schema*/) {}
 
-    /// Adds the pieces, in the object's space.
-    std::function<void(std::vector<SceneryPiece>&)> build;
+    const StaticBatch& Batch();
+
+    /// Gives the pieces, in the object's space.
+    std::function<std::vector<SceneryPiece>()> build;
+
+private:
+    std::shared_ptr<StaticBatch> batch_;
 };
 
 } // namespace sixfold

@@ -28,6 +28,8 @@ enum class SpriteShape {
     Shield,
     Shade,
     Exclamation,
+    Column,
+    Crescent,
 };
 
 } // namespace sixfold

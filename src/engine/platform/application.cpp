@@ -1,0 +1,90 @@
+#include "engine/platform/application.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <utility>
+
+#include "engine/core/screen.h"
+#include "engine/platform/window.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/device/renderer.h"
+
+namespace sixfold {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 60};
+constexpr std::chrono::milliseconds kMinimisedNap{100};
+/// After a stall the game slows down rather than jumps.
+constexpr float kLongestStep = 0.1F;
+
+} // namespace
+
+Application::Application(ApplicationSettings settings) : settings_(std::move(settings)) {
+    Screen::SetSize(settings_.width, settings_.height);
+    engine_ = std::make_unique<Engine>(settings_.engine);
+    if (settings_.surface == Surface::Window) OpenSurface();
+}
+
+Application::~Application() = default;
+
+void Application::OpenSurface() {
+    window_ = std::make_unique<Window>(settings_.surface, settings_.width, settings_.height);
+    renderer_ = std::make_unique<Renderer>();
+}
+
+void Application::Step(float realSeconds) { engine_->Step(realSeconds); }
+
+void Application::Draw() {
+    if (!renderer_) OpenSurface();
+    renderer_->DrawFrame();
+    Renderer::WaitUntilDrawn();
+}
+
+Image Application::Capture() {
+    Draw();
+    return renderer_->ReadFrame();
+}
+
+void Application::SaveScreenshot(const std::string& path) {
+    Image image = Capture();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) throw PlatformError("cannot write " + path + ": " + SDL_GetError());
+}
+
+void Application::ShowSaveNotices() {
+    for (const std::string& notice : TakeSaveNotices()) {
+        std::fprintf(stderr, "%s\n", notice.c_str());
+        window_->Tell(notice);
+    }
+}
+
+void Application::Run() {
+    WallClock::time_point lastFrame = WallClock::now();
+    while (!Engine::IsQuitRequested()) {
+        window_->PumpEvents();
+        const WallClock::time_point now = WallClock::now();
+        const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+        if (window_->IsMinimised()) {
+            std::this_thread::sleep_for(kMinimisedNap);
+            continue;
+        }
+        Step(std::min(elapsed.count(), kLongestStep));
+        renderer_->DrawFrame();
+        renderer_->CopyFrameToWindow();
+        window_->Present();
+        ShowSaveNotices();
+        std::this_thread::sleep_until(now + kShortestFrame);
+    }
+    // Saved here, while there is still a window in which to say that it failed.
+    SavePrefs();
+    ShowSaveNotices();
+}
+
+} // namespace sixfold

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace sixfold {
+
+/// The content that was installed with the running program, or else the source tree's.
+std::string DefaultContentFolder();
+
+/// The player's own folder for saves and the log. Throws `PlatformError` when the system names no home.
+std::string DefaultDataFolder();
+
+} // namespace sixfold

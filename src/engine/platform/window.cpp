@@ -1,0 +1,127 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/prefs/prefs.h"
+
+namespace sixfold {
+namespace {
+
+constexpr int kLeastWidth = 640;
+constexpr int kLeastHeight = 480;
+/// Offscreen pictures go to a target of their own, so the window behind them can be any size.
+constexpr int kOffscreenSize = 16;
+
+/// SDL falls back on drivers that show nothing, where a player would wait for a window for ever.
+bool HasRealDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+bool IsFullScreenKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN) return false;
+    const SDL_Keysym& key = event.key.keysym;
+    return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
+}
+
+} // namespace
+
+Window::Window(Surface surface, int width, int height) {
+    const bool shown = surface == Surface::Window;
+    if (!shown) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        width = height = kOffscreenSize;
+    }
+    // The game tells fingers and the mouse apart itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw PlatformError(std::string("there is no display to play on: ") + SDL_GetError());
+    if (shown && !HasRealDisplay()) {
+        Close();
+        throw PlatformError("there is no display to play on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_ = SDL_CreateWindow(Device::Current().productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) Fail("OpenGL ES 3 is not available");
+    if (!shown) return;
+
+    SDL_SetWindowMinimumSize(window_, kLeastWidth, kLeastHeight);
+    SDL_GL_SetSwapInterval(1);
+    // Play goes on without controllers if this fails.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Fail(const std::string& what) {
+    const std::string message = what + ": " + SDL_GetError();
+    Close();
+    throw PlatformError(message);
+}
+
+void Window::Close() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::PumpEvents() {
+    SDL_PumpEvents();
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    Screen::SetSize(width, height);
+    SDL_GetWindowSize(window_, &width, &height);
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (IsFullScreenKey(event)) {
+            if (!event.key.repeat) ToggleFullScreen();
+            continue;
+        }
+        HandleOwnEvent(event);
+        if (auto input = TranslateEvent(event, {float(width), float(height)})) Input::Post(std::move(*input));
+    }
+}
+
+void Window::HandleOwnEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: Engine::RequestQuit(); break;
+    case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which)); break;
+    case SDL_APP_WILLENTERBACKGROUND: SavePrefs(); break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SavePrefs();
+        break;
+    default: break;
+    }
+}
+
+void Window::ToggleFullScreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::IsMinimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+void Window::Tell(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, Device::Current().productName.c_str(), message.c_str(), window_);
+    Input::Post(ReleaseAllEvent{});
+}
+
+} // namespace sixfold

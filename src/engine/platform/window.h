@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/platform/application.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace sixfold {
+
+/// A window, on the display or off it, with a current OpenGL ES 3 context.
+class Window {
+public:
+    /// Throws `PlatformError`.
+    Window(Surface surface, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Posts what the player did as input, and keeps the screen's size up to date.
+    void PumpEvents();
+    bool IsMinimised() const;
+    void Present();
+    /// Shows a message and waits until the player has read it.
+    void Tell(const std::string& message);
+
+private:
+    void HandleOwnEvent(const SDL_Event& event);
+    void ToggleFullScreen();
+    [[noreturn]] void Fail(const std::string& what);
+    void Close();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+} // namespace sixfold

@@ -1,0 +1,156 @@
+#include "engine/render/device/renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/quality.h"
+
+namespace sixfold {
+namespace {
+
+constexpr auto kPicture = RenderTarget::Kind::ColorAndDepth;
+
+void Clear(GLbitfield buffers, Color color = kBlack) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+}
+
+Drawer::Meshes ShadowCasters(const std::vector<PosedMesh>& meshes, const View& view, const Mat4& toShadowMap) {
+    Drawer::Meshes casters;
+    for (const PosedMesh& posed : meshes) {
+        const bool solid = posed.castShadows && posed.material->shader == Shader::Lit;
+        if (solid && view.Shows(posed.layer) && posed.bounds.MayShow(toShadowMap)) casters.push_back(&posed);
+    }
+    return casters;
+}
+
+/// Leaves the map's outermost texels empty, so that all beyond it reads as sunlit.
+void BindShadowMap(const RenderTarget& map, int size) {
+    map.Bind();
+    glScissor(1, 1, size - 2, size - 2);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+Ref<PostEffects> GradingOf(const std::vector<Camera*>& cameras) {
+    for (const Camera* camera : cameras) {
+        const Ref<PostEffects> effects = camera->Get<PostEffects>();
+        if (effects && effects->IsRunning()) return effects;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Renderer::Renderer() { current_ = this; }
+
+Renderer::~Renderer() {
+    current_ = nullptr;
+    GpuResource::ContextEnded();
+}
+
+void Renderer::DrawFrame() {
+    // Painters may take snapshots, so they run before the frame's own drawing begins.
+    overlay_.Begin(Screen::Size());
+    Guarded("painting the interface", [&] { OverlayPainter::PaintAll(overlay_); });
+    std::vector<Camera*> cameras = Camera::Running();
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+
+    RenderTarget::Fit(frame_, kPicture, Screen::Width(), Screen::Height()).Bind();
+    if (cameras.empty()) Clear(GL_COLOR_BUFFER_BIT);
+    else Guarded("drawing the scene", [&] { DrawCameras(cameras); });
+    frame_->Bind();
+    drawer_.DrawOverlay(overlay_);
+}
+
+void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {
+    meshes_.Gather();
+    const int width = Screen::Width(), height = Screen::Height(), samples = Quality::Current().samples;
+    const Ref<PostEffects> grading = GradingOf(cameras);
+    const RenderTarget& resolved = grading ? RenderTarget::Fit(ungraded_, kPicture, width, height) : *frame_;
+    const RenderTarget& target = samples > 1 ? RenderTarget::Fit(multisampled_, kPicture, width, height, samples) : resolved;
+
+    if (!cameras.front()->drawSky || cameras.front()->viewport != Rect{0, 0, 1, 1}) {
+        target.Bind();
+        Clear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras) DrawCamera(*camera, target);
+    if (samples > 1) target.CopyTo(&resolved);
+    if (!grading) return;
+    frame_->Bind();
+    drawer_.DrawGraded(resolved, *grading);
+}
+
+void Renderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
+    const View view{camera.ViewProjection(), camera.object().Position(), camera.object().Rotation(), camera.ShownLayers()};
+    const Lighting lighting = Lighting::OfScene(view);
+    const RenderTarget* shadowMap = UpdateShadows(view, lighting);
+    const Drawer::Meshes lit = SortOut({&meshes_.Still(), &meshes_.Moving()}, view);
+    blendList_.AddSceneEffects(lighting.sunRotation * kForward);
+    blendList_.Finish();
+
+    target.Bind();
+    const Rect area = camera.PixelViewport();
+    glViewport(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
+    glScissor(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
+    if (camera.viewport != Rect{0, 0, 1, 1}) glEnable(GL_SCISSOR_TEST);
+    Clear(GL_DEPTH_BUFFER_BIT | (camera.drawSky ? GL_COLOR_BUFFER_BIT : 0), lighting.air->horizon);
+    glDisable(GL_SCISSOR_TEST);
+
+    const auto firstClear = std::ranges::find_if(lit, [](const PosedMesh* posed) { return posed->material->color.a < 1; });
+    drawer_.DrawLit({lit.begin(), firstClear}, view, lighting, shadowMap);
+    if (camera.drawSky) drawer_.DrawSky(camera, *lighting.air);
+    drawer_.DrawLit({firstClear, lit.end()}, view, lighting, shadowMap);
+    drawer_.DrawBlended(blendList_, view);
+}
+
+const RenderTarget* Renderer::UpdateShadows(const View& view, const Lighting& lighting) {
+    const ShadowKey key{meshes_.StillVersion(), Quality::Current().shadowMapSize, lighting.ToShadowMap()};
+    if (key.size == 0) return nullptr;
+    if (key != shadowKey_) {
+        shadowKey_ = key;
+        RenderTarget::Fit(stillShadows_, RenderTarget::Kind::Shadow, key.size, key.size).Bind();
+        Clear(GL_DEPTH_BUFFER_BIT);
+        BindShadowMap(*stillShadows_, key.size);
+        drawer_.DrawShadowCasters(ShadowCasters(meshes_.Still(), view, key.toShadowMap), key.toShadowMap);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (lighting.shadows == LightShadows::None) return stillShadows_.get();
+
+    stillShadows_->CopyTo(&RenderTarget::Fit(allShadows_, RenderTarget::Kind::Shadow, key.size, key.size));
+    BindShadowMap(*allShadows_, key.size);
+    drawer_.DrawShadowCasters(ShadowCasters(meshes_.Moving(), view, key.toShadowMap), key.toShadowMap);
+    glDisable(GL_SCISSOR_TEST);
+    return allShadows_.get();
+}
+
+Drawer::Meshes Renderer::SortOut(std::initializer_list<const std::vector<PosedMesh>*> lists, const View& view) {
+    Drawer::Meshes lit;
+    blendList_.Begin(view);
+    for (const std::vector<PosedMesh>* list : lists) {
+        for (const PosedMesh& posed : *list) {
+            if (!view.Shows(posed.layer) || !posed.bounds.MayShow(view.viewProjection)) continue;
+            if (posed.material->shader == Shader::Lit) lit.push_back(&posed);
+            else blendList_.AddMesh(posed);
+        }
+    }
+    // Solid things go near to far with the patterned ground last, so that hidden pixels are never shaded.
+    std::ranges::stable_sort(lit, {}, [&](const PosedMesh* posed) {
+        const float distance = DistanceBetween(posed->bounds.Centre(), view.eye);
+        if (posed->material->color.a < 1) return std::tuple(true, false, false, -distance);
+        return std::tuple(false, posed->material->texture != Pattern::None, posed->bones.empty(), distance);
+    });
+    return lit;
+}
+
+Image Renderer::DrawStudio(const std::vector<PosedMesh>& meshes, const View& view, int width, int height, Color background) {
+    const RenderTarget target(kPicture, width, height);
+    target.Bind();
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, Shaded(background, background.a));
+    drawer_.DrawLit(SortOut({&meshes}, view), view, Lighting::OfStudio(view), nullptr);
+    blendList_.Finish();
+    drawer_.DrawBlended(blendList_, view);
+    return target.Read();
+}
+
+} // namespace sixfold

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/device/drawer.h"
+#include "engine/render/scene_meshes.h"
+
+namespace sixfold {
+
+/// Turns the running scene into a picture. It needs a current OpenGL context for all of its life.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Null while nothing can be drawn.
+    static Renderer* Current() { return current_; }
+
+    /// Every camera's view, then the overlay, at the size of the screen.
+    void DrawFrame();
+    void CopyFrameToWindow() const { frame_->CopyTo(nullptr); }
+    Image ReadFrame() const { return frame_->Read(); }
+    static void WaitUntilDrawn() { glFinish(); }
+
+    /// The meshes alone under studio light, with colours multiplied by alpha.
+    Image DrawStudio(const std::vector<PosedMesh>& meshes, const View& view, int width, int height, Color background);
+
+private:
+    /// What the kept shadows of the still meshes were drawn for.
+    struct ShadowKey {
+        int stillVersion = -1;
+        int size = 0;
+        Mat4 toShadowMap;
+
+        bool operator==(const ShadowKey&) const = default;
+    };
+
+    void DrawCameras(const std::vector<Camera*>& cameras);
+    void DrawCamera(const Camera& camera, const RenderTarget& target);
+    const RenderTarget* UpdateShadows(const View& view, const Lighting& lighting);
+    /// Sorts out what the view shows: lit meshes are returned in drawing order, the rest begin the blend list.
+    Drawer::Meshes SortOut(std::initializer_list<const std::vector<PosedMesh>*> lists, const View& view);
+
+    static inline Renderer* current_ = nullptr;
+
+    Drawer drawer_;
+    SceneMeshes meshes_;
+    BlendList blendList_;
+    Overlay overlay_;
+    ShadowKey shadowKey_;
+    std::unique_ptr<RenderTarget> frame_;
+    std::unique_ptr<RenderTarget> multisampled_;
+    std::unique_ptr<RenderTarget> ungraded_;
+    std::unique_ptr<RenderTarget> stillShadows_;
+    std::unique_ptr<RenderTarget> allShadows_;
+};
+
+} // namespace sixfold

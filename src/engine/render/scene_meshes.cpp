@@ -1,0 +1,58 @@
+#include "engine/render/scene_meshes.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+
+namespace sixfold {
+namespace {
+
+bool CanMerge(const MeshRenderer& renderer) {
+    const Material& material = renderer.GetMaterial();
+    const bool shared = &material == renderer.material.Get() || &material == &Material::Plain();
+    return renderer.isStatic && shared && material.shader == Shader::Lit && !renderer.pose;
+}
+
+} // namespace
+
+void SceneMeshes::Gather() {
+    std::vector<Stamp> stamps;
+    std::vector<const MeshRenderer*> mergeable;
+    moving_.clear();
+    for (MeshRenderer* renderer : MeshRenderer::Running()) {
+        const Object& object = renderer->object();
+        if (!renderer->GetMesh() || renderer->GetMesh()->indices.empty()) continue;
+        if (CanMerge(*renderer)) {
+            mergeable.push_back(renderer);
+            stamps.push_back({renderer, &renderer->GetMaterial(), object.PoseVersion(), object.layer});
+        } else {
+            moving_.push_back(PosedMesh::Of(*renderer, Mat4::From(object.WorldPose())));
+        }
+    }
+    for (Scenery* scenery : Scenery::Running()) stamps.push_back({scenery});
+
+    if (stamps == stamps_ && smallScenery_ == Quality::Current().smallScenery) return;
+    stamps_ = std::move(stamps);
+    smallScenery_ = Quality::Current().smallScenery;
+    Merge(mergeable);
+}
+
+void SceneMeshes::Merge(const std::vector<const MeshRenderer*>& renderers) {
+    ++stillVersion_;
+    still_.clear();
+    merged_ = {};
+    for (const MeshRenderer* renderer : renderers) {
+        const Object& object = renderer->object();
+        merged_.Add({renderer->GetMesh(), Mat4::From(object.WorldPose()), kWhite, &renderer->GetMaterial(), renderer->castShadows}, object.layer);
+    }
+    AddStill(merged_);
+    for (Scenery* scenery : Scenery::Running()) AddStill(scenery->Batch());
+}
+
+void SceneMeshes::AddStill(const StaticBatch& batch) {
+    for (const StaticBatch::Chunk& chunk : batch.Chunks()) {
+        if (chunk.small && !smallScenery_) continue;
+        still_.push_back({&chunk.mesh, chunk.material, {}, chunk.mesh.bounds, chunk.layer, chunk.castShadows});
+    }
+}
+
+} // namespace sixfold

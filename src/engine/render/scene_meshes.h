@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/static_batch.h"
+#include "engine/render/view.h"
+
+namespace sixfold {
+
+/// The running scene's meshes, gathered once for each frame that is drawn.
+class SceneMeshes {
+public:
+    void Gather();
+
+    /// Merged, and in world space.
+    const std::vector<PosedMesh>& Still() const { return still_; }
+    const std::vector<PosedMesh>& Moving() const { return moving_; }
+    /// Changes whenever `Still` does.
+    int StillVersion() const { return stillVersion_; }
+
+private:
+    /// What a merged thing was like when it was merged.
+    struct Stamp {
+        Ref<Component> source;
+        const void* looks = nullptr;
+        std::uint32_t pose = 0;
+        int layer = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    void Merge(const std::vector<const MeshRenderer*>& renderers);
+    void AddStill(const StaticBatch& batch);
+
+    std::vector<Stamp> stamps_;
+    bool smallScenery_ = true;
+    int stillVersion_ = 0;
+    StaticBatch merged_;
+    std::vector<PosedMesh> still_;
+    std::vector<PosedMesh> moving_;
+};
+
+} // namespace sixfold
