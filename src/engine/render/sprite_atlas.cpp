@@ -26,7 +26,9 @@ float Outline(float distance, float halfWidth) {
     return std::max(Inside(std::abs(distance) - halfWidth), halo);
 }
 
-float ToSegment(Vec2 p, Vec2 a, Vec2 b) { return DistanceBetween(p, Lerp(a, b, Dot(p - a, b - a) / Dot(b - a, b - a))); }
+float ToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    return DistanceBetween(p, Lerp(a, b, Dot(p - a, b - a) / Dot(b - a, b - a)));
+}
 
 Vec2 Abs(Vec2 p) { return {std::abs(p.x), std::abs(p.y)}; }
 
@@ -41,9 +43,11 @@ float Rune(Vec2 p) {
     const float radius = p.Length();
     const Vec2 sixth = Fold(p, 6), mark = Fold(p, 18);
     const float rings = std::min(std::abs(radius - 0.93F), std::abs(radius - 0.72F));
-    const float star = ToSegment(sixth, {0, 0.72F}, {0.21F, 0.36F});
-    const float letters = std::min(ToSegment(mark, {0, 0.77F}, {0.045F, 0.825F}), ToSegment(mark, {0, 0.88F}, {0.045F, 0.825F}));
-    const float line = std::min({rings, star, letters, radius < 0.5F ? std::abs(sixth.y - 0.36F) : 1});
+    const float petals =
+        std::min(ToSegment(sixth, {0, 0.72F}, {0.11F, 0.45F}), ToSegment(sixth, {0.11F, 0.45F}, {0, 0.2F}));
+    const float letters =
+        std::min(ToSegment(mark, {0, 0.77F}, {0.045F, 0.825F}), ToSegment(mark, {0, 0.88F}, {0.045F, 0.825F}));
+    const float line = std::min({rings, petals, letters, std::abs(radius - 0.2F)});
     return std::max(Inside(line - 0.012F), 0.3F * Fade(line, 0.07F));
 }
 
@@ -65,7 +69,9 @@ float Coverage(SpriteShape shape, Vec2 p) {
     case SpriteShape::Solid: return 1;
     case SpriteShape::Glow: return Fade(radius, 1);
     case SpriteShape::Dot: return SmoothRamp(0.95F, 0.7F, radius);
-    case SpriteShape::Smoke: return SmoothRamp(0.85F, 0.35F, radius + (RoughNoise(p * 2.4F, 3) - 0.5F) * 0.55F) * SmoothRamp(1, 0.8F, radius);
+    case SpriteShape::Smoke:
+        return SmoothRamp(0.85F, 0.35F, radius + (RoughNoise(p * 2.4F, 3) - 0.5F) * 0.55F) *
+               SmoothRamp(1, 0.8F, radius);
     case SpriteShape::Flame: {
         const float width = p.y < -0.35F ? 1 : std::pow(InverseLerp(1.05F, -0.35F, p.y), 0.9F) + 0.01F;
         const Vec2 drop{(p.x + 0.1F * std::sin(p.y * 4)) / width, std::min(p.y + 0.35F, 0.0F)};
@@ -87,20 +93,24 @@ float Coverage(SpriteShape shape, Vec2 p) {
     case SpriteShape::Plus: return Inside(std::max(std::min(a.x, a.y) - 0.24F, std::max(a.x, a.y) - 0.8F));
     case SpriteShape::Chevron: return Inside(ToSegment({a.x, p.y}, {0, 0.4F}, {0.65F, -0.3F}) - 0.2F);
     case SpriteShape::Bubble:
-        return Inside(radius - 0.95F) * Clamp01(0.1F + 0.8F * Fade(radius - 0.95F, 0.4F) + Fade(DistanceBetween(p, {-0.38F, 0.45F}), 0.35F));
+        return Inside(radius - 0.95F) *
+               Clamp01(0.1F + 0.8F * Fade(radius - 0.95F, 0.4F) + Fade(DistanceBetween(p, {-0.38F, 0.45F}), 0.35F));
     case SpriteShape::Snowflake: return Snowflake(p);
     case SpriteShape::Leaf: return Inside(DistanceBetween(a, {-0.65F, 0}) - 1.1F);
     case SpriteShape::Beam: return SmoothRamp(1, 0.2F, a.x);
     case SpriteShape::Bolt: {
-        const float line = std::min({ToSegment(p, {0.2F, 0.9F}, {-0.25F, 0.1F}), ToSegment(p, {-0.25F, 0.1F}, {0.25F, -0.05F}),
-                                     ToSegment(p, {0.25F, -0.05F}, {-0.2F, -0.9F})});
+        const float line =
+            std::min({ToSegment(p, {0.2F, 0.9F}, {-0.25F, 0.1F}), ToSegment(p, {-0.25F, 0.1F}, {0.25F, -0.05F}),
+                      ToSegment(p, {0.25F, -0.05F}, {-0.2F, -0.9F})});
         return std::max(Inside(line - 0.07F * (1.1F - a.y)), 0.5F * Fade(line, 0.3F) * SmoothRamp(1, 0.8F, a.y));
     }
     case SpriteShape::Shield:
-        return Inside(std::max(p.y - 0.85F + a.x * 0.25F, DistanceBetween({a.x, std::min(p.y, 0.2F)}, {-0.5F, 0.2F}) - 1.22F));
+        return Inside(std::max(p.y - 0.85F + a.x * 0.25F,
+                               DistanceBetween(Vec2{a.x, std::min(p.y, 0.2F)}, {-0.5F, 0.2F}) - 1.22F));
     case SpriteShape::Shade: return SmoothRamp(1, 0.25F, radius);
     case SpriteShape::Exclamation:
-        return Inside(std::min(ToSegment(p, {0, 0.7F}, {0, -0.15F}) - 0.15F - p.y * 0.07F, DistanceBetween(p, {0, -0.68F}) - 0.18F));
+        return Inside(std::min(ToSegment(p, {0, 0.7F}, {0, -0.15F}) - 0.15F - p.y * 0.07F,
+                               DistanceBetween(p, {0, -0.68F}) - 0.18F));
     case SpriteShape::Column: return SmoothRamp(1, 0.1F, a.x) * SmoothRamp(1, -0.8F, p.y) * SmoothRamp(-1, -0.9F, p.y);
     case SpriteShape::Crescent:
         return Inside(std::max(radius - 0.92F, 1.02F - DistanceBetween(p, {0, -0.36F}))) * SmoothRamp(-0.2F, 0.5F, p.y);
