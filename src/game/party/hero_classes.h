@@ -30,6 +30,14 @@ inline constexpr std::array<QuickTeamHero, kPartySize> kQuickTeam{{
     {"Psychic Female", "Isolde Wren"},
 }};
 
+/// The warbands that party creation offers, in the order of their screens.
+inline constexpr std::array<std::string_view, 4> kWarbandNames{"The Iron Vanguard", "The Quiet Company",
+                                                               "The Cinder Hounds", "The Stormcallers"};
+
+/// The slot keys that say that a party was made, and which hero the tavern is replacing.
+inline constexpr std::string_view kOccupiedKey = " Occupy Status";
+inline constexpr std::string_view kHeroToSwapKey = " Character to Change";
+
 /// Where a slot loader's list of unit templates is expected to hold the class; nothing for a class without a place.
 /// Two rosters share the positions, so the caller must check the name of the template that it finds there.
 std::optional<int> RosterPosition(std::string_view heroClass);
