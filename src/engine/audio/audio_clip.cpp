@@ -1,0 +1,42 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/random.h"
+#include "engine/data/schema.h"
+
+namespace sixfold {
+namespace {
+const RegisterAssets<AudioClip> registered;
+} // namespace
+
+void SoundLayer::Describe(Schema<SoundLayer>& schema) {
+    schema.Field("wave", &SoundLayer::wave)
+        .Field("pitch", &SoundLayer::pitch)
+        .Field("glide", &SoundLayer::glide)
+        .Field("cutoff", &SoundLayer::cutoff)
+        .Field("gain", &SoundLayer::gain)
+        .Field("start", &SoundLayer::start)
+        .Field("attack", &SoundLayer::attack)
+        .Field("length", &SoundLayer::length)
+        .Field("hold", &SoundLayer::hold)
+        .Field("vibrato", &SoundLayer::vibrato)
+        .Field("tremolo", &SoundLayer::tremolo)
+        .Field("notes", &SoundLayer::notes)
+        .Field("step", &SoundLayer::step);
+}
+
+float SoundLayer::End() const { return start + step * float(std::max(Count(notes) - 1, 0)) + length; }
+
+void AudioClip::Describe(Schema<AudioClip>& schema) {
+    schema.Field("volume", &AudioClip::volume).Field("transpose", &AudioClip::transpose).Field("layers", &AudioClip::layers);
+}
+
+float AudioClip::Length() const {
+    float length = 0;
+    for (const SoundLayer& layer : layers) length = std::max(length, layer.End());
+    return length;
+}
+
+Asset<AudioClip> PickSound(const SoundList& sounds) { return sounds.empty() ? nullptr : Decor::Pick(sounds); }
+
+} // namespace sixfold
