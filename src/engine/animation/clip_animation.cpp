@@ -39,13 +39,10 @@ void ClipAnimation::RemoveClip(const std::string& name) {
     std::erase_if(clips, [&name](Asset<AnimationClip> clip) { return clip && clip->name == name; });
 }
 
-std::vector<std::string> ClipAnimation::ClipNames() const {
-    std::vector<std::string> names;
-    for (const Asset<AnimationClip> clip : clips) {
-        if (clip) names.push_back(clip->name);
-    }
-    for (const auto& entry : added_) names.push_back(entry.first);
-    return names;
+void ClipAnimation::RemoveAllClips() {
+    Stop();
+    clips.clear();
+    added_.clear();
 }
 
 float ClipAnimation::ClipLength(const std::string& name) const {
@@ -77,7 +74,8 @@ void ClipAnimation::Stop() {
 bool ClipAnimation::IsPlaying() const { return !std::ranges::all_of(Tracks(), &Track::over); }
 
 bool ClipAnimation::IsPlaying(const std::string& name) const {
-    return std::ranges::any_of(Tracks(), [&name](const Track& track) { return !track.over && track.clip->name == name; });
+    return std::ranges::any_of(Tracks(),
+                               [&name](const Track& track) { return !track.over && track.clip->name == name; });
 }
 
 std::optional<ClipAnimation::Track> ClipAnimation::Find(const std::string& name) const {

@@ -16,8 +16,9 @@ public:
     /// Holds a clip under its own name, replacing one of that name.
     void AddClip(Asset<AnimationClip> clip, int layer, bool loop, float speed = 1);
     void RemoveClip(const std::string& name);
+    /// Also stops.
+    void RemoveAllClips();
     bool HasClip(const std::string& name) const { return Find(name).has_value(); }
-    std::vector<std::string> ClipNames() const;
     /// In seconds; 0 for a clip that it does not hold.
     float ClipLength(const std::string& name) const;
 

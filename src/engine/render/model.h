@@ -96,6 +96,9 @@ private:
     mutable std::map<Palette, std::shared_ptr<const Mesh>> recoloured_;
 };
 
+/// "ArmL" for "ArmR" and the reverse; any other bone is its own mirror image.
+std::string OtherSide(std::string bone);
+
 /// Builds a model, with `colors` holding over its palette. Throws `std::runtime_error` on an unknown colour.
 Mesh BuildMesh(const Model& model, const Palette& colors = {});
 

@@ -42,12 +42,6 @@ Color ResolveColor(const std::string& text, const Scope& scope, int depth = 0) {
     return ReadAs<Color>(DataNode::Scalar(text.substr(text.starts_with('#') ? 1 : 0)));
 }
 
-std::string OtherSide(std::string bone) {
-    if (bone.ends_with('L')) bone.back() = 'R';
-    else if (bone.ends_with('R')) bone.back() = 'L';
-    return bone;
-}
-
 /// Twice the face's area, pointing out of its front.
 Vec3 AreaNormal(const Solid& solid, const Solid::Face& face) {
     Vec3 normal;
@@ -198,6 +192,12 @@ void AddPart(Mesh& mesh, const ModelPart& part, Scope scope) {
 }
 
 } // namespace
+
+std::string OtherSide(std::string bone) {
+    if (bone.ends_with('L')) bone.back() = 'R';
+    else if (bone.ends_with('R')) bone.back() = 'L';
+    return bone;
+}
 
 Mesh BuildMesh(const Model& model, const Palette& colors) {
     Mesh mesh;

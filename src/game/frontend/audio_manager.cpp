@@ -67,7 +67,7 @@ void AudioManager::OnWake() {
 
 void AudioManager::OnEnable() {
     GameControlQN::onBattleEndE.Subscribe(this, &AudioManager::OnGameOver);
-    GameControlQN::onNewRoundE.Subscribe(this, &AudioManager::PlayNewRoundSound);
+    GameControlQN::onNewRoundE.Subscribe(this, [](int round) { PlayNewRoundSound(round); });
 }
 
 void AudioManager::OnDisable() {
@@ -106,7 +106,9 @@ int AudioManager::PlaySoundLoop(Asset<AudioClip> clip, Ref<Object> srcT) {
     return Play(clip, {.loop = true, .position = PlaceOf(srcT)});
 }
 
-int AudioManager::PlayAmbianceLoop(Asset<AudioClip> clip) { return Play(clip, {.group = &AudioMixMgr::musicGrp, .loop = true}); }
+int AudioManager::PlayAmbianceLoop(Asset<AudioClip> clip) {
+    return Play(clip, {.group = &AudioMixMgr::musicGrp, .loop = true});
+}
 
 int AudioManager::PlayFootStepLoop(Asset<AudioClip> clip) {
     return Play(clip, {.group = &AudioMixMgr::moveGrp, .loop = true, .isFootstep = true});
