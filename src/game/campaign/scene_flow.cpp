@@ -1,6 +1,7 @@
 #include "game/campaign/scene_flow.h"
 
 #include "engine/core/scenes.h"
+#include "engine/data/content_check.h"
 #include "engine/prefs/prefs.h"
 
 namespace sixfold {
@@ -37,5 +38,10 @@ void ChangeScene(const SceneChange& change) {
 }
 
 bool IsLeavingScene() { return Departure::instance != nullptr; }
+
+void CheckSceneLink(Problems& problems, std::string_view target) {
+    if (problems.scene.empty()) return; // A template leaves its target to the scenes that use it.
+    problems.Require(Scenes::Exists(target), "leads to the scene '" + std::string(target) + "', which does not exist");
+}
 
 } // namespace sixfold

@@ -14,6 +14,7 @@ enum class LoadingScene {
 
 /// Where the game begins.
 inline constexpr const char* kFirstScene = "Start Screen";
+inline constexpr const char* kMainMenuScene = "Main Menu";
 inline constexpr float kFadeOutTime = 2;
 
 struct SceneChange {
@@ -31,5 +32,8 @@ void ChangeScene(const SceneChange& change);
 /// True from the first `ChangeScene` until the scene is left. A handler that pays, draws or writes something before it
 /// leaves asks this first, so that a second click during the fade does nothing.
 bool IsLeavingScene();
+
+/// For a `Component::Check`: the scene being checked leads to `target`, which must exist.
+void CheckSceneLink(Problems& problems, std::string_view target);
 
 } // namespace sixfold

@@ -25,7 +25,7 @@ std::string HeroItemKey(int hero, std::string_view suffix, int slot) {
     return SlotKey(fmt::format(" u{}{}", hero, suffix), slot);
 }
 
-int SlotGold() { return Prefs().GetInt(SlotKey(" Gold Total")); }
+int SlotGold() { return Clamp(Prefs().GetInt(SlotKey(" Gold Total")), 0, kMostGold); }
 
 void SetSlotGold(int gold) { Prefs().SetInt(SlotKey(" Gold Total"), gold); }
 

@@ -7,6 +7,8 @@
 namespace sixfold {
 
 inline constexpr int kPartySize = 6;
+/// Keeps every sum of gold, even one from a damaged save, far from overflowing.
+inline constexpr int kMostGold = 999'999'999;
 
 /// The slot in use: the global preference "ActiveSlot".
 int ActiveSlot();

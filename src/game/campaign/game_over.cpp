@@ -1,0 +1,101 @@
+#include "game/campaign/game_over.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "engine/data/content_check.h"
+#include "engine/data/schema.h"
+#include "engine/prefs/prefs.h"
+#include "engine/widgets/tween.h"
+#include "game/battle/game_control_qn.h"
+#include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/battle_ui/widgets/ui_widgets_game_over_menu.h"
+#include "game/campaign/progress_manager.h"
+#include "game/campaign/scene_flow.h"
+#include "game/campaign/slot_keys.h"
+#include "game/frontend/window_kit.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/ui_item_storage.h"
+
+namespace sixfold {
+namespace {
+
+const RegisterComponents<GameOverHandler, ConfirmGameOver> registered;
+
+bool UsesSaveSlot() { return !GameControlQN::instance || GameControlQN::instance->usesSaveSlot; }
+
+Ref<InventoryManager> PartyInventory() { return UIWidgets::instance ? UIWidgets::instance->invManager : nullptr; }
+
+void AbandonBattle(std::string_view camp) {
+    Clock::SetTimeScale(1);
+    if (!UsesSaveSlot()) return;
+    ClearBattleInProgress();
+    Prefs().SetString(SlotKey(" Battle Level in Progress"), camp);
+}
+
+} // namespace
+
+void GameOverHandler::Describe(Schema<GameOverHandler>& schema) {
+    schema.Field("fadeOutScreen", &GameOverHandler::fadeOutScreen)
+        .Handler("OnMenuButton", &GameOverHandler::OnMenuButton)
+        .Handler("OnRestartButton", &GameOverHandler::OnRestartButton);
+}
+
+void GameOverHandler::OnMenuButton() const {
+    if (IsLeavingScene()) return;
+    const char* camp = Scenes::ActiveName().find("QV-") == std::string::npos ? "CampSite" : "QV-CampSite";
+    AbandonBattle(camp);
+    ChangeScene({UsesSaveSlot() ? camp : kMainMenuScene, fadeOutScreen, LoadingScene::QVStartMusic});
+}
+
+void GameOverHandler::OnRestartButton() const {
+    if (IsLeavingScene()) return;
+    AbandonBattle("CampSite");
+    if (const Ref<InventoryManager> inventory = PartyInventory()) inventory->SaveInventoryOnExit();
+    else Log::Error("Inventory manager on UIWidgets is Null!");
+    ChangeScene({Scenes::ActiveName(), fadeOutScreen, fadeOutScreen ? LoadingScene::QVStartMusic : LoadingScene::Ordinary});
+}
+
+void ConfirmGameOver::Describe(Schema<ConfirmGameOver>& schema) {
+    schema.Field("rewardBackpack", &ConfirmGameOver::rewardBackpack)
+        .Field("returnItemConfirm", &ConfirmGameOver::returnItemConfirm)
+        .Field("UIInventoryScreen", &ConfirmGameOver::UIInventoryScreen)
+        .Field("invenTweenPos", &ConfirmGameOver::invenTweenPos)
+        .Field("gameOverMenu", &ConfirmGameOver::gameOverMenu)
+        .Field("gameOverConfirm", &ConfirmGameOver::gameOverConfirm)
+        .Handler("OnSelectGameOver", &ConfirmGameOver::OnSelectGameOver)
+        .Handler("ContinueWithDiscard", &ConfirmGameOver::ContinueWithDiscard);
+}
+
+void ConfirmGameOver::Check(Problems& problems) const {
+    problems.Require(UIInventoryScreen && invenTweenPos, "ConfirmGameOver cannot leave without its window and its tween");
+}
+
+bool ConfirmGameOver::IsItemLeftBehind() const {
+    if (!rewardBackpack) return false;
+    // The info box shows while an item is being carried.
+    const Ref<InventoryManager> inventory = PartyInventory();
+    if (inventory && inventory->infoBox && inventory->infoBox->IsActiveSelf()) return true;
+    return std::ranges::any_of(rewardBackpack->Items(), [](const ItemPtr& item) { return item != nullptr; });
+}
+
+void ConfirmGameOver::OnSelectGameOver() const {
+    if (IsLeavingScene()) return;
+    if (!discardItems && IsItemLeftBehind()) {
+        returnItemConfirm->OpenUI();
+        return;
+    }
+    const bool returnsToCamp = ProgressManager::Find() != nullptr;
+    if (!UIInventoryScreen || !invenTweenPos || (!returnsToCamp && !gameOverConfirm)) return;
+    UIInventoryScreen->CloseUI();
+    invenTweenPos->PlayForward();
+    if (returnsToCamp) gameOverMenu->OnLevelCompleteReturnToCamp();
+    else gameOverConfirm->OpenUI();
+}
+
+void ConfirmGameOver::ContinueWithDiscard() {
+    discardItems = true;
+    OnSelectGameOver();
+}
+
+} // namespace sixfold

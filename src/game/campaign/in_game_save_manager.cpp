@@ -1,0 +1,158 @@
+#include "game/campaign/in_game_save_manager.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "engine/data/schema.h"
+#include "engine/prefs/prefs.h"
+#include "game/battle/collectible_qn.h"
+#include "game/battle/game_control_qn.h"
+#include "game/battle/lever_manager.h"
+#include "game/battle/patrol_manager.h"
+#include "game/battle/unit_control.h"
+#include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/battle_ui/widgets/ui_widgets_overlay.h"
+#include "game/campaign/slot_keys.h"
+#include "game/campaign/unit_snapshot.h"
+#include "game/grid/grid_manager.h"
+#include "game/grid/tile.h"
+#include "game/units/perk_manager_qn.h"
+#include "game/units/unit_qn.h"
+
+#include <fmt/format.h>
+
+namespace sixfold {
+namespace {
+
+constexpr std::string_view kCollectible = " Collectable Name";
+/// Far beyond any real battle, and far from overflowing.
+constexpr int kLatestRound = 9999;
+
+const RegisterComponents<InGameSaveManager> registered;
+
+std::string PerkKey(int position) { return SlotKey(fmt::format(" Perk Num {} Lock Status", position)); }
+
+/// The snapshot is of this scene and this board, and someone of the player's is in it.
+bool HasSnapshotOfThisBattle() {
+    const int tileCount = Count(FindAll<Tile>());
+    if (FilePrefs().GetString(SlotKey(" Snapshot Scene")) != Scenes::ActiveName()) return false;
+    if (FilePrefs().GetInt(SlotKey(" Snapshot Tile Count")) != tileCount) return false;
+    for (int t = 0; t < tileCount; ++t) {
+        const UnitSnapshot saved(t);
+        if (saved.IsOccupied() && saved.FactionID() == 0 && saved.FindTemplate()) return true;
+    }
+    return false;
+}
+
+void SaveBattleState(const GameControlQN& control) {
+    PrefStore& store = FilePrefs();
+    store.SetString(SlotKey(" Snapshot Scene"), Scenes::ActiveName());
+    store.SetInt(SlotKey(" Snapshot Tile Count"), Count(GridManager::GetAllTiles()));
+    // The battle goes on with the round after the one in which it was saved.
+    store.SetInt(SlotKey(" Round Counter"), GameControlQN::roundCounter + 1);
+    store.SetInt(SlotKey(" Gold Collected"), control.goldCollectedInPlay);
+    store.SetFlag(SlotKey(" Door Opened"), control.leverManager && control.leverManager->doorOpened);
+    if (!control.patrolManager) return;
+    store.SetInt(SlotKey(" Patrol Max To Appear"), control.patrolManager->maxPatrolsToAppear);
+    store.SetInt(SlotKey(" Patrol Arrival Turn"), control.patrolManager->arrivalTurn);
+}
+
+void LoadBattleState(GameControlQN& control) {
+    const PrefStore& store = FilePrefs();
+    GameControlQN::roundCounter = Clamp(store.GetInt(SlotKey(" Round Counter")), 1, kLatestRound);
+    control.goldCollectedInPlay = Clamp(store.GetInt(SlotKey(" Gold Collected")), 0, kMostGold);
+    if (control.leverManager && store.GetFlag(SlotKey(" Door Opened"))) control.leverManager->OpenDoorAtOnce();
+    if (!control.patrolManager) return;
+    control.patrolManager->maxPatrolsToAppear = std::max(store.GetInt(SlotKey(" Patrol Max To Appear")), 0);
+    control.patrolManager->arrivalTurn = std::max(store.GetInt(SlotKey(" Patrol Arrival Turn")), 0);
+}
+
+void RemoveAllUnits() {
+    for (const Ref<Tile> tile : GridManager::GetAllTiles()) tile->ClearUnit();
+    UnitControl::ForgetAllUnits();
+    for (const Ref<UnitQN> unit : FindAll<UnitQN>()) {
+        if (unit) DestroyNow(Ref<Object>(unit->object()));
+    }
+}
+
+void LoadCollectible(Ref<Tile> tile, const std::string& name) {
+    if (tile->collectible && tile->collectible->collectibleName != name) {
+        tile->collectible->RemoveCollectableAtTile();
+        tile->collectible = nullptr;
+    }
+    if (tile->collectible || name.empty()) return;
+    if (const Ref<CollectibleQN> original = CollectibleQN::FindTemplate(name)) {
+        GridManager::InsertCollectible(original, tile);
+    }
+}
+
+void LoadPerks() {
+    if (!PerkManagerQN::instance) return;
+    for (int p = 0; p < Count(PerkManagerQN::GetAllPerks()); ++p) {
+        if (FilePrefs().GetInt(PerkKey(p)) != 1) continue;
+        const PerkPtr perk = PerkManagerQN::GetAllPerks()[p];
+        Log::Info("Perk " + perk->name + " Unlocked From Save Data");
+        PerkManagerQN::UnlockPerk(perk, false); // It was paid for when it was first unlocked.
+        perk->evoked = true;
+    }
+}
+
+} // namespace
+
+void InGameSaveManager::OnWake() {
+    if (GameControlQN::HasSavedBattle() && !HasSnapshotOfThisBattle()) ClearBattleInProgress();
+}
+
+void InGameSaveManager::SaveBattleInProgress() const {
+    SaveBattleState(*GameControlQN::instance);
+    const TileList& tiles = GridManager::GetAllTiles();
+    for (int t = 0; t < Count(tiles); ++t) {
+        const UnitSnapshot saved(t);
+        saved.Write(tiles[t]->unit);
+        const Ref<CollectibleQN> collectible = tiles[t]->collectible;
+        FilePrefs().SetString(saved.Key(kCollectible), collectible ? collectible->collectibleName : "");
+    }
+    for (int p = 0; PerkManagerQN::instance && p < Count(PerkManagerQN::GetAllPerks()); ++p) {
+        FilePrefs().SetInt(PerkKey(p), PerkManagerQN::GetAllPerks()[p]->unlocked ? 1 : 0);
+    }
+    MarkBattleInProgress();
+    SavePrefs();
+}
+
+void InGameSaveManager::LoadBattleInProgress() const {
+    Log::Info("Load Battle In Progress Entered");
+    GameControlQN& control = *GameControlQN::instance;
+    const Ref<UIWidgetsOverlay> overlay = UIWidgets::instance ? UIWidgets::instance->overlay : nullptr;
+    control.battleLoadedFromSave = true;
+    LoadBattleState(control);
+    RemoveAllUnits();
+    if (overlay) overlay->RemoveUnitOverlay();
+
+    const TileList tiles = GridManager::GetAllTiles();
+    for (int t = 0; t < Count(tiles); ++t) {
+        const UnitSnapshot saved(t);
+        if (saved.IsOccupied()) saved.Rebuild(tiles[t]);
+        LoadCollectible(tiles[t], FilePrefs().GetString(saved.Key(kCollectible)));
+    }
+    if (overlay) overlay->InitiateUnitOverlays();
+    LoadPerks();
+    control.battleLoadedFromSave = false;
+}
+
+void InGameSaveManager::RestoreUnitConditions() const {
+    GameControlQN::instance->battleLoadedFromSave = true;
+    const TileList tiles = GridManager::GetAllTiles();
+    for (int t = 0; t < Count(tiles); ++t) {
+        const UnitSnapshot saved(t);
+        if (saved.IsOccupied() && tiles[t]->unit) saved.RestoreConditions(*tiles[t]->unit);
+    }
+    GameControlQN::instance->battleLoadedFromSave = false;
+}
+
+void InGameSaveManager::ClearBattleInProgressData() {
+    for (int p = 0; PerkManagerQN::instance && p < Count(PerkManagerQN::GetAllPerks()); ++p) {
+        FilePrefs().SetInt(PerkKey(p), 0);
+    }
+}
+
+} // namespace sixfold

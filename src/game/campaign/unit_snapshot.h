@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+#include <string>
+#include <string_view>
+
+namespace sixfold {
+
+class Tile;
+class UnitQN;
+
+/// The part of the battle snapshot that describes the unit on one tile. The tile's position in the board's list is
+/// part of every key.
+class UnitSnapshot {
+public:
+    explicit UnitSnapshot(int tileIndex);
+
+    /// Null records an empty tile.
+    void Write(Ref<UnitQN> unit) const;
+
+    bool IsOccupied() const;
+    /// Null when the saved name is not a unit's.
+    Ref<UnitQN> FindTemplate() const;
+    int FactionID() const { return Int(" Unit Faction ID"); }
+    /// Makes the unit on its tile, with its side, its hero's growth and its part in the objectives.
+    void Rebuild(Ref<Tile> tile) const;
+    void RestoreConditions(UnitQN& unit) const;
+
+    std::string Key(std::string_view suffix) const { return prefix_ + std::string(suffix); }
+
+private:
+    int Int(std::string_view suffix) const;
+    void SetInt(std::string_view suffix, int value) const;
+    void WriteEffects(const UnitQN& unit) const;
+    void RestoreHero(Ref<UnitQN> unit) const;
+    void RestoreRoles(Ref<UnitQN> unit) const;
+    void RestoreEffects(UnitQN& unit) const;
+
+    std::string prefix_;
+};
+
+} // namespace sixfold

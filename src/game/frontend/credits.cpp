@@ -1,0 +1,103 @@
+#include "game/frontend/credits.h"
+
+#include "engine/core/lists.h"
+#include "engine/data/schema.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/tween.h"
+#include "game/frontend/sample_data.h"
+
+namespace sixfold {
+namespace {
+
+constexpr float kOpenTime = 1;
+constexpr float kCloseTime = 0.5F;
+constexpr float kEntryFadeTime = 1;
+constexpr float kEntryFlightTime = 5;
+
+const RegisterComponents<UICreditsEntry, UICredits> registered;
+
+} // namespace
+
+void UICreditsEntry::Describe(Schema<UICreditsEntry>& schema) {
+    schema.Field("titleLabel", &UICreditsEntry::titleLabel).Field("nameLabel", &UICreditsEntry::nameLabel);
+}
+
+void UICreditsEntry::UpdateEntry(const std::string& title, const std::string& name) const {
+    titleLabel->text = title;
+    nameLabel->text = name;
+}
+
+void UICredits::Describe(Schema<UICredits>& schema) {
+    schema.Inherit<UIManager>()
+        .Field("dataSource", &UICredits::dataSource)
+        .Field("creditsContainer", &UICredits::creditsContainer)
+        .Field("entryPrefab", &UICredits::entryPrefab)
+        .Field("creditPosStart", &UICredits::creditPosStart)
+        .Field("creditPosEnd", &UICredits::creditPosEnd)
+        .Field("buttonBar", &UICredits::buttonBar)
+        .Field("barPointClosed", &UICredits::barPointClosed)
+        .Handler("OpenUI", &UICredits::OpenUI)
+        .Handler("CloseUI", &UICredits::CloseUI)
+        .Handler("StartCrawl", &UICredits::StartCrawl);
+}
+
+void UICredits::OnStart() {
+    if (!wasReset_) ResetUI();
+}
+
+void UICredits::ResetUI() {
+    wasReset_ = true;
+    currentCredit_ = 0;
+    DestroyNow(currentEntry_);
+    DisableUI();
+    SetWindowAlpha(0);
+    buttonBar->SetLocalPosition(barPointClosed);
+    object().SetActive(false);
+}
+
+void UICredits::OpenUI() {
+    ResetUI(); // Also when it was still closing, so that the crawl begins at the top and only once.
+    object().SetActive(true);
+    TweenAlpha::Start(object(), kOpenTime, 1);
+    TweenPosition::Start(buttonBar, kOpenTime, barPointOpen_, Ease::Out)->Then(this, &UICredits::InitUI);
+}
+
+void UICredits::InitUI() {
+    EnableUI();
+    PublishCredit();
+}
+
+void UICredits::CloseUI() {
+    SuppressCredit();
+    DisableUI();
+    TweenAlpha::Start(object(), kCloseTime, 0);
+    TweenPosition::Start(buttonBar, kCloseTime, barPointClosed, Ease::In)->Then(this, &UICredits::ResetUI);
+}
+
+void UICredits::PublishCredit() {
+    if (!HasIndex(dataSource->creditsData, currentCredit_)) return;
+    const CreditEntry& credit = dataSource->creditsData[currentCredit_++];
+    const Ref<UICreditsEntry> entry = Instantiate(entryPrefab, creditsContainer);
+    entry->UpdateEntry(credit.CreditTitle, credit.CreditName);
+
+    currentEntry_ = entry->object();
+    WidgetOf(currentEntry_)->alpha = 0;
+    currentEntry_->SetLocalPose({creditPosStart});
+    TweenAlpha::Start(currentEntry_, kEntryFadeTime, 1);
+    TweenPosition::Start(currentEntry_, kEntryFlightTime, {}, Ease::Out)->Then(this, &UICredits::SuppressCredit);
+}
+
+void UICredits::SuppressCredit() {
+    if (!currentEntry_) return;
+    TweenAlpha::Start(currentEntry_, kEntryFadeTime, 0)->Then(this, &UICredits::NextCredit);
+    TweenPosition::Start(currentEntry_, kEntryFadeTime, creditPosEnd, Ease::In);
+}
+
+void UICredits::NextCredit() {
+    Destroy(std::exchange(currentEntry_, nullptr));
+    if (HasIndex(dataSource->creditsData, currentCredit_)) PublishCredit();
+    else if (!interfaceButtons.empty()) interfaceButtons.front()->Get<Button>()->ButtonClick();
+}
+
+} // namespace sixfold
