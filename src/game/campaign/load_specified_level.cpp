@@ -13,6 +13,7 @@
 #include "game/campaign/slot_keys.h"
 #include "game/frontend/option_keys.h"
 #include "game/frontend/window_kit.h"
+#include "game/party/hero_classes.h"
 
 #include <fmt/format.h>
 
@@ -84,7 +85,6 @@ void LoadSpecifiedLevel::Describe(Schema<LoadSpecifiedLevel>& schema) {
         .Field("isQV", &Self::isQV)
         .Field("isLoadToWarbandReview", &Self::isLoadToWarbandReview)
         .Field("warbandName", &Self::warbandName)
-        .Field("warbandNames", &Self::warbandNames)
         .Field("isBetaTestForBugFix", &Self::isBetaTestForBugFix)
         .Field("isLoadToBonus", &Self::isLoadToBonus)
         .Field("isQVQuickBattle1", &Self::isQVQuickBattle1)
@@ -157,7 +157,7 @@ void LoadSpecifiedLevel::ChooseTarget() {
     if (isLoadToCharSelect) levelName = kWarbandChoiceScene;
     if (!isLoadToWarbandReview) return;
     if (warbandName) {
-        const int warband = IndexOf(warbandNames, warbandName->text);
+        const int warband = IndexOf(kWarbandNames, warbandName->text);
         levelName = HasIndex(kWarbandScenes, warband) ? kWarbandScenes.at(warband) : kFreePickScene;
     }
     if (isBetaTestForBugFix) levelName = "BUGTEST2";

@@ -37,8 +37,6 @@ public:
     /// The target is the screen of the warband that `warbandName` shows.
     bool isLoadToWarbandReview = false;
     Ref<Label> warbandName;
-    /// The four warbands, in the order of their screens.
-    std::vector<std::string> warbandNames;
     bool isBetaTestForBugFix = false;
 
     /// The target is drawn from the bonus battles, or from one half of the second campaign's quick battles.
