@@ -59,6 +59,8 @@ public:
     static bool EnablePerkMenu() { return instance && instance->enablePerkMenu; }
     /// The active slot has a battle in progress, and this is a battle that belongs to a slot.
     static bool HasSavedBattle();
+    /// There is a saved battle, and it has yet to be rebuilt and set going.
+    static bool IsResumingBattle();
 
     static bool IsPlayerFaction(int ID);
     static std::vector<int>& GetPlayerFactionIDS() { return instance->playerFactionID; }
