@@ -32,6 +32,8 @@ public:
     bool CheckIfLossConditionMet();
     bool CheckIfWinConditionMet();
     void DisplayWinLossObjectives();
+    /// For when the units have started, which clears their stun.
+    void StunKeyUnit();
     /// Whether this is the pick-up of a `pickUpItem` objective, or a copy of it.
     bool IsItemToPickUp(const CollectibleQN& item) const;
 
@@ -68,7 +70,6 @@ private:
     /// What the win objective needs and the level has not set; empty when nothing is missing.
     std::string_view MissingForWin() const;
     bool IsWinObjectiveMet() const;
-    Routine StunKeyUnit();
 };
 
 } // namespace sixfold

@@ -16,10 +16,17 @@ template <class Test> UnitList Those(const UnitList& units, Test passes) {
     return chosen;
 }
 
+bool IsWithin(Ref<Tile> from, Ref<Tile> to, int steps) {
+    if (!from || !to) return false;
+    // No path is shorter than the straight line, which saves most of the searches.
+    if (DistanceBetween(from->pos, to->pos) > static_cast<float>(steps + 1) * GridManager::GetTileSize()) return false;
+    const int distance = GridManager::Distance(from, to);
+    return distance >= 0 && distance <= steps;
+}
+
 UnitList ThoseWithin(const UnitList& units, Ref<Tile> tile, int distance, bool includeUnitsIgnoredByAI) {
     return Those(units, [&](const UnitQN& unit) {
-        if (!unit.occupiedTile || (unit.ignoredByAI && !includeUnitsIgnoredByAI)) return false;
-        return GridManager::IsWithinDistance(tile, unit.occupiedTile, distance);
+        return (includeUnitsIgnoredByAI || !unit.ignoredByAI) && IsWithin(tile, unit.occupiedTile, distance);
     });
 }
 
@@ -64,7 +71,7 @@ UnitList UnitControl::GetAllUnitsWithinDistance(Ref<Tile> tile, int distance) {
 
 UnitList UnitControl::GetAllHostileWithinUnitSight(Ref<UnitQN> srcUnit) {
     return Those(GetAllHostile(srcUnit->factionID), [=](const UnitQN& hostile) {
-        const bool adjacent = GridManager::IsWithinDistance(srcUnit->occupiedTile, hostile.occupiedTile, 1);
+        const bool adjacent = IsWithin(srcUnit->occupiedTile, hostile.occupiedTile, 1);
         if (adjacent ? hostile.invisibleVsMelee : hostile.invisibleVsRange) return false;
         return GridManager::IsInLOS(srcUnit->occupiedTile, hostile.occupiedTile);
     });
@@ -78,7 +85,7 @@ UnitList UnitControl::GetAllHostileWithinFactionSight(int factionID) {
             watcher->GetUnitSight() + TruncateToInt(watcher->bonusSight) + TruncateToInt(watcher->GetTileSight());
         for (const Ref<UnitQN> hostile : hostiles) {
             if (GridManager::IsInLOS(watcher->occupiedTile, hostile->occupiedTile) &&
-                GridManager::IsWithinDistance(watcher->occupiedTile, hostile->occupiedTile, sight)) {
+                IsWithin(watcher->occupiedTile, hostile->occupiedTile, sight)) {
                 seen.push_back(hostile);
             }
         }
