@@ -49,14 +49,17 @@ void FocusCamera(Ref<UnitQN> unit) {
 }
 
 float AnimatorWait(const UnitQN& unit) {
-    return (unit.animationQN ? unit.animationQN->CurrentAnimatorClipLength() : std::nullopt).value_or(kPauseWithoutAnimator);
+    if (!unit.animationQN || unit.animationQN->animArray.empty()) return kPauseWithoutAnimator;
+    const Asset<AnimationClip> clip = unit.animationQN->animArray.front()->CurrentClip();
+    return clip ? clip->length : kPauseWithoutAnimator;
 }
 
 float AnimationWait(const UnitQN& unit, const UnitAbility& ability) {
     if (!unit.animationQN) return 0;
     if (unit.animationQN->usesAnimator) return AnimatorWait(unit);
-    const std::optional<float> length = unit.animationQN->BodyClipLength(ability.name);
-    return length ? *length + kPauseAfterAbilityClip : 0;
+    const Ref<Object> body = unit.animationQN->idleAniBody;
+    const Ref<ClipAnimation> clips = body ? body->Get<ClipAnimation>() : nullptr;
+    return clips && clips->HasClip(ability.name) ? clips->ClipLength(ability.name) + kPauseAfterAbilityClip : 0;
 }
 
 } // namespace

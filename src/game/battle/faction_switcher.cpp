@@ -6,7 +6,6 @@
 #include "game/battle/game_control_qn.h"
 #include "game/battle/unit_control.h"
 #include "game/campaign/slot_keys.h"
-#include "game/grid/grid_manager.h"
 #include "game/grid/layer_manager.h"
 #include "game/grid/utility.h"
 #include "game/party/heroes.h"
@@ -39,15 +38,8 @@ void FactionSwitcher::SwitchFactionToUnit(int factionID) {
 }
 
 void FactionSwitcher::DeployComrade(Ref<UnitQN> comrade) {
-    const Ref<Tile> tile = FindDeployTile();
-    if (!tile) {
-        Log::Info("Deploy tile was null for companion");
-        return;
-    }
-    const Ref<UnitQN> unit = UnitControl::InsertUnit(comrade, tile, controlComrades ? kHeroFactionID : kAllyFactionID, 0);
-    GridManager::hostileList.push_back(tile);
-    UpdateHeroVisibility();
-    unit->AP = unit->fullAP;
+    if (const Ref<Tile> tile = FindDeployTile()) JoinParty(comrade, tile, controlComrades ? kHeroFactionID : kAllyFactionID);
+    else Log::Info("Deploy tile was null for companion");
 }
 
 void UpdateHeroVisibility() {

@@ -23,7 +23,7 @@ const RegisterComponents<PatrolManager> registered;
 constexpr int kChanceDie = 10;
 constexpr float kMostMoraleShift = 0.15F;
 constexpr float kPauseAfterDoor = 0.2F;
-constexpr std::string_view kDoorOpening = "in-open-slowly";
+constexpr const char* kDoorOpening = "in-open-slowly";
 
 /// Only the slider's two top notches count.
 int DifficultyBonus() {
@@ -95,7 +95,7 @@ Routine PatrolManager::RollForPatrol() {
     const Ref<ClipAnimation> door = newPatrolMethod ? nullptr : doorAnimation;
     if (door) {
         door->Play(kDoorOpening);
-        co_await Seconds(door->Length(kDoorOpening) + kPauseAfterDoor);
+        co_await Seconds(door->ClipLength(kDoorOpening) + kPauseAfterDoor);
         // A walking unit is on no tile, and may be on its way to an entry.
         while (GameControlQN::IsActionInProgress()) co_await NextFrame();
     }
