@@ -9,7 +9,7 @@
 
 namespace sixfold {
 
-class AudioClip;
+struct AudioClip;
 
 /// Something lying on a tile that takes effect on the first unit to step there: money, a boon, a trap, an objective.
 class CollectibleQN final : public Component {

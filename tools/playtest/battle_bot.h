@@ -1,0 +1,22 @@
+#pragma once
+
+#include "playtest/player.h"
+
+namespace sixfold {
+
+struct BattleOutcome {
+    bool won = false;
+    int rounds = 0;
+    /// A hash of the battle log from the moment the bot took over.
+    std::string digest;
+};
+
+/// Plays the running battle scene from wherever it stands (deployment, briefing or mid-fight) until it is won or
+/// lost, by taps and buttons alone; it reads the board but never writes to it. The result screen is left to the
+/// caller. Throws `PlayFailure` when the battle stalls.
+BattleOutcome PlayBattle(Player& player);
+
+/// Deploys, closes the briefing, and waits for the player's first turn or the end of the battle.
+void BeginBattle(Player& player);
+
+} // namespace sixfold
