@@ -28,7 +28,7 @@ constexpr float kStandOffTime = 60;
 constexpr float kSettlingTime = 0.2F;
 constexpr int kMostActionsPerHero = 12;
 /// The buttons that send a message or a help page away.
-constexpr std::string_view kDismissals[] = {"End Anyway", "Got It", "Next", "Close"};
+constexpr std::string_view kDismissals[] = {"End Anyway", "Understood", "Next", "Close"};
 
 class Hash {
 public:
@@ -83,13 +83,6 @@ std::uint64_t HeroState(const UnitQN& hero) {
     }
     return state.Value();
 }
-
-bool IsBoardIdle() {
-    return !GameControlQN::IsActionInProgress() && !GameControlQN::IsTurnPassing() &&
-           std::ranges::none_of(UnitControl::GetAllUnit(), [](Ref<UnitQN> unit) { return unit->InAction(); });
-}
-
-bool IsOurMove() { return GameControlQN::IsPlayerTurn() && IsBoardIdle(); }
 
 class Bot {
 public:
@@ -161,14 +154,14 @@ void Bot::Begin() {
         player_.Wait(kSettlingTime);
         return false;
     });
-    WaitUntil(IsOurMove);
+    WaitUntil(IsPlayersMove);
 }
 
 void Bot::Play() {
     Begin();
     while (!GameControlQN::battleEnded) {
         PlayTurn();
-        WaitUntil(IsOurMove);
+        WaitUntil(IsPlayersMove);
     }
 }
 
@@ -242,13 +235,20 @@ void Bot::Use(Ref<UnitQN> hero, const AbilityOrder& order) {
 
 void Bot::EndTurn() {
     WaitUntil([&] {
-        if (!IsOurMove()) return GameControlQN::IsTurnPassing();
+        if (!IsPlayersMove()) return GameControlQN::IsTurnPassing();
         if (!ClickIfThere("End Anyway") && !ClickIfThere("End Turn")) DismissMessages();
         return GameControlQN::IsTurnPassing();
     });
 }
 
 } // namespace
+
+bool IsBoardIdle() {
+    return !GameControlQN::IsActionInProgress() && !GameControlQN::IsTurnPassing() &&
+           std::ranges::none_of(UnitControl::GetAllUnit(), [](Ref<UnitQN> unit) { return unit->InAction(); });
+}
+
+bool IsPlayersMove() { return GameControlQN::IsPlayerTurn() && IsBoardIdle(); }
 
 void BeginBattle(Player& player) { Bot(player).Begin(); }
 

@@ -19,4 +19,8 @@ BattleOutcome PlayBattle(Player& player);
 /// Deploys, closes the briefing, and waits for the player's first turn or the end of the battle.
 void BeginBattle(Player& player);
 
+/// No action is under way and no turn is changing hands.
+bool IsBoardIdle();
+bool IsPlayersMove();
+
 } // namespace sixfold

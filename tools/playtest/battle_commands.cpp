@@ -1,0 +1,88 @@
+// The command `battle`, and the script steps that act on a battle.
+#include "engine/prefs/prefs.h"
+#include "game/battle/game_control_qn.h"
+#include "game/battle/unit_control.h"
+#include "game/frontend/option_keys.h"
+#include "game/grid/grid_manager.h"
+#include "game/grid/level_info.h"
+#include "game/grid/tile.h"
+#include "game/units/unit_qn.h"
+#include "playtest/battle_bot.h"
+#include "playtest/board_touch.h"
+#include "playtest/content_commands.h"
+#include "playtest/fit_party.h"
+#include "playtest/script.h"
+
+#include "engine/core/lists.h"
+
+#include <fmt/format.h>
+
+namespace sixfold {
+namespace {
+
+void SetRuleOptions(const Command::Arguments& arguments) {
+    const float difficulty = ParseFloat(arguments.at("--difficulty"));
+    const int battleMode = ParseInt(arguments.at("--battle-mode"));
+    if (difficulty < 0 || difficulty > 1) throw PlayFailure("a difficulty is from 0 to 1");
+    if (battleMode != 0 && battleMode != 1) throw PlayFailure("a battle mode is 0 or 1");
+    const std::string_view name = options::DifficultyName(difficulty);
+    options::kDifficulty.Set(difficulty, name.empty() ? "Custom" : std::string(name));
+    Prefs().SetInt(options::kBattleModeKey, battleMode);
+}
+
+void PlayOneBattle(Player& player, const Command::Arguments& arguments, Report& report) {
+    const std::string& scene = arguments.at("SCENE");
+    if (!Contains(BattleScenes(), scene)) throw PlayFailure("there is no battle '" + scene + "'");
+    SetRuleOptions(arguments);
+    const std::string& level = arguments.at("--party-level");
+    WriteFitParty(level.empty() ? PartyLevelOf(scene) : ParseInt(level));
+    player.LoadScene(scene);
+
+    const BattleOutcome outcome = PlayBattle(player);
+    report.Set("result", outcome.won ? "won" : "lost");
+    report.Set("rounds", outcome.rounds);
+    report.Set("digest", outcome.digest);
+}
+
+const Command battle({"battle",
+                      "Let the bot play a battle with a party fit for it",
+                      {{"SCENE", "The level"},
+                       {"--difficulty", "From 0 to 1", "0.5"},
+                       {"--battle-mode", "1 when moves and attacks cost action points, else 0", "1"},
+                       {"--party-level", "In place of the level's own"}},
+                      &PlayOneBattle});
+
+using Args = const StepArguments&;
+
+Ref<Tile> TileOf(Args args) {
+    const Ref<Tile> tile = GridManager::instance ? GridManager::TileAt(args.Int(0), args.Int(1)) : nullptr;
+    if (!tile) throw PlayFailure("there is no such tile");
+    return tile;
+}
+
+void Autoplay(Player& player, Args args) {
+    const std::string result = PlayBattle(player).won ? "won" : "lost";
+    if (!args.words.empty() && args.Text(0) != result) throw PlayFailure("the battle was " + result);
+}
+
+void ExpectUnit(Player& player, Args args) {
+    const Ref<Tile> tile = TileOf(args);
+    const auto standsThere = [&] {
+        return tile->unit && (tile->unit->unitName == args.Text(2) || tile->unit->heroName == args.Text(2));
+    };
+    if (!player.WaitUntil(standsThere)) throw PlayFailure(tile->unit ? "it is " + tile->unit->unitName : "the tile is empty");
+}
+
+const ScriptStep steps[] = {
+    {"party LEVEL", [](Player& /*player*/, Args args) { WriteFitParty(args.Int(0)); }},
+    {"begin", [](Player& player, Args /*args*/) { BeginBattle(player); }},
+    {"tile COLUMN ROW", [](Player& player, Args args) { TouchTile(player, TileOf(args)); }},
+    {"press COLUMN ROW", [](Player& player, Args args) { PressTile(player, TileOf(args)); }},
+    {"inspect COLUMN ROW",
+     [](Player& player, Args args) { player.Click(AimAtTile(player, TileOf(args)), MouseButton::Right); }},
+    {"expect unit COLUMN ROW NAME", &ExpectUnit},
+    {"autoplay [RESULT]", &Autoplay},
+};
+
+} // namespace
+} // namespace sixfold
