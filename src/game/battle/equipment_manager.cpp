@@ -112,7 +112,7 @@ Routine EquipmentManager::EquipItemsToPlayerUnits(bool resumed) {
     const Ref<ObjectiveManager> objective = ObjectiveManager::instance;
 
     EquipParty();
-    if (resumed) hub->saveMgr->RestoreHitAndActionPoints();
+    if (resumed) hub->saveMgr->RestoreUnitConditions();
     else FaceTheEnemy();
     if (hub) hub->RefreshPlayerUnitHUDSummaryAuto();
 

@@ -215,7 +215,6 @@ private:
     Routine OnNextTurn();
     Routine DoOnEndTurn();
     Routine CheckObjective();
-    void SaveBattle() const;
     void PassTurn();
     void PassTurnToUnmovedFaction();
 

@@ -1,6 +1,5 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/prefs/prefs.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/tween.h"
 #include "game/battle/game_control_qn.h"
@@ -11,7 +10,6 @@
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/campaign/in_game_save_manager.h"
-#include "game/campaign/slot_keys.h"
 #include "game/frontend/camera_control.h"
 #include "game/frontend/window_kit.h"
 #include "game/grid/grid_manager.h"
@@ -133,7 +131,8 @@ Routine GameControlQN::DoOnEndTurn() {
     }
     if (battleEnded) co_return;
 
-    if (computerHasPlayed) SaveBattle();
+    const Ref<UIWidgets> hub = UIWidgets::instance;
+    if (computerHasPlayed && usesSaveSlot && hub && hub->saveMgr) hub->saveMgr->SaveBattleInProgress();
     if (moveOrder == MoveOrder::Free) unitSwitchingLocked = false;
     PassTurn();
 }
@@ -156,15 +155,6 @@ Routine GameControlQN::CheckObjective() {
         co_return;
     }
     actionInProgress = false;
-}
-
-/// The marker and the snapshot are committed together: either is useless without the other.
-void GameControlQN::SaveBattle() const {
-    const Ref<UIWidgets> hub = UIWidgets::instance;
-    if (!usesSaveSlot || !hub || !hub->saveMgr) return;
-    MarkBattleInProgress();
-    hub->saveMgr->SaveBattleInProgress();
-    SavePrefs();
 }
 
 void GameControlQN::PassTurn() {
