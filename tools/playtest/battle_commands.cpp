@@ -4,7 +4,7 @@
 #include "game/battle/unit_control.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/grid_manager.h"
-#include "game/grid/level_info.h"
+#include "game/grid/level_loader.h"
 #include "game/grid/tile.h"
 #include "game/units/unit_qn.h"
 #include "playtest/battle_bot.h"
@@ -70,7 +70,8 @@ void ExpectUnit(Player& player, Args args) {
     const auto standsThere = [&] {
         return tile->unit && (tile->unit->unitName == args.Text(2) || tile->unit->heroName == args.Text(2));
     };
-    if (!player.WaitUntil(standsThere)) throw PlayFailure(tile->unit ? "it is " + tile->unit->unitName : "the tile is empty");
+    if (!player.WaitUntil(standsThere))
+        throw PlayFailure(tile->unit ? "it is " + tile->unit->unitName : "the tile is empty");
 }
 
 const ScriptStep steps[] = {

@@ -12,7 +12,7 @@ class DataNode;
 template <class T> class Schema;
 
 /// How a key is approached from the one before.
-enum class Ease { Smooth, Linear, In, Out };
+enum class KeyEase { Smooth, Linear, In, Out };
 
 struct ClipKey {
     static void Describe(Schema<ClipKey>& schema);
@@ -22,7 +22,7 @@ struct ClipKey {
     std::string pose;
     /// Left and right change places.
     bool mirror = false;
-    Ease ease = Ease::Smooth;
+    KeyEase ease = KeyEase::Smooth;
 };
 
 /// Calls the handler of this name on the components beside the clip's player.

@@ -14,15 +14,16 @@ constexpr Vec3 kAcross{-1, 1, 1};
 const RegisterAssets<Skeleton, Style> registered;
 
 BonePose Mix(const BonePose& from, const BonePose& to, float t) {
-    return {Lerp(from.at, to.at, t), Lerp(from.turn, to.turn, t), Lerp(from.size, to.size, t), Lerp(from.hold, to.hold, t)};
+    return {Lerp(from.at, to.at, t), Lerp(from.turn, to.turn, t), Lerp(from.size, to.size, t),
+            Lerp(from.hold, to.hold, t)};
 }
 
-float Eased(Ease ease, float t) {
+float Eased(KeyEase ease, float t) {
     switch (ease) {
-    case Ease::Smooth: return SmoothRamp(0, 1, t);
-    case Ease::In: return t * t;
-    case Ease::Out: return t * (2 - t);
-    case Ease::Linear: break;
+    case KeyEase::Smooth: return SmoothRamp(0, 1, t);
+    case KeyEase::In: return t * t;
+    case KeyEase::Out: return t * (2 - t);
+    case KeyEase::Linear: break;
     }
     return t;
 }
@@ -55,7 +56,10 @@ void Reach(Pose& upper, Pose& lower, Vec3 goal, const Limb& limb) {
 } // namespace
 
 void BonePose::Describe(Schema<BonePose>& schema) {
-    schema.Field("at", &BonePose::at).Field("turn", &BonePose::turn).Field("size", &BonePose::size).Field("hold", &BonePose::hold);
+    schema.Field("at", &BonePose::at)
+        .Field("turn", &BonePose::turn)
+        .Field("size", &BonePose::size)
+        .Field("hold", &BonePose::hold);
 }
 
 void Bone::Describe(Schema<Bone>& schema) {
@@ -95,7 +99,8 @@ void Skeleton::AfterRead(const DataNode& node) {
     }
     for (const Limb& limb : std::vector(limbs)) {
         if (!limb.mirror) continue;
-        limbs.push_back({OtherSide(limb.upper), OtherSide(limb.lower), OtherSide(limb.end), limb.lengths, limb.bend * kAcross});
+        limbs.push_back(
+            {OtherSide(limb.upper), OtherSide(limb.lower), OtherSide(limb.end), limb.lengths, limb.bend * kAcross});
     }
     for (const Limb& limb : limbs) {
         for (const std::string& name : {limb.upper, limb.lower, limb.end}) require(name);
@@ -124,7 +129,9 @@ std::vector<Pose> Skeleton::Solve(const Posture& posture) const {
     return placed;
 }
 
-void Style::Describe(Schema<Style>& schema) { schema.Field("skeleton", &Style::skeleton).Field("poses", &Style::poses); }
+void Style::Describe(Schema<Style>& schema) {
+    schema.Field("skeleton", &Style::skeleton).Field("poses", &Style::poses);
+}
 
 void Style::AfterRead(const DataNode& node) const {
     if (!skeleton) node.Fail("a style needs a skeleton");
@@ -164,7 +171,8 @@ Posture Style::Blend(const std::vector<ClipSample>& samples) const {
         const float t = Eased(next->ease, InverseLerp(last->at, next->at, sample.time));
         const Posture& from = PostureOf(last->pose, last->mirror);
         const Posture& to = PostureOf(next->pose, next->mirror);
-        for (std::size_t i = 0; i < posture.size(); ++i) posture[i] = Mix(posture[i], Mix(from[i], to[i], t), sample.weight);
+        for (std::size_t i = 0; i < posture.size(); ++i)
+            posture[i] = Mix(posture[i], Mix(from[i], to[i], t), sample.weight);
     }
     return posture;
 }

@@ -111,6 +111,9 @@ public:
 
     // Choosing an ability's target (grid_targeting.cpp)
 
+    /// Whether a caster on `from` can aim the ability at `target`, and the tiles that it then covers.
+    static bool AbilityReaches(const UnitAbility& ability, Ref<Tile> from, Ref<Tile> target);
+    static TileList AbilityArea(const UnitAbility& ability, Ref<Tile> from, Ref<Tile> aim);
     static void SetTargetTileSelectMode(Ref<Tile> tile, std::shared_ptr<UnitAbility> uAB);
     static void ExitTargetTileSelectMode();
     static bool IsInTargetTileSelectMode() { return targetTileSelectMode; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/data/asset.h"
 #include "game/battle_ui/widgets/forward.h"
 
@@ -88,6 +89,8 @@ public:
     // Messages (ui_widgets_messages.cpp). The static ones do nothing in a scene without a hub.
     static void DisplayMessage(const std::string& msg);
     static void AddLogMessage(const std::string& msg);
+    /// Every line of the battle log, which itself keeps only the last few.
+    static inline Event<std::string> onLogMessageE;
     void DoDisplayMessage(const std::string& msg);
     void DisplayHUDMessage(const std::string& msg);
 
