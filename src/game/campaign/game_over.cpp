@@ -8,6 +8,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/tween.h"
 #include "game/battle/game_control_qn.h"
+#include "game/battle_ui/widgets/screen_support.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/battle_ui/widgets/ui_widgets_game_over_menu.h"
 #include "game/campaign/progress_manager.h"
@@ -22,16 +23,7 @@ namespace {
 
 const RegisterComponents<GameOverHandler, ConfirmGameOver> registered;
 
-bool UsesSaveSlot() { return !GameControlQN::instance || GameControlQN::instance->usesSaveSlot; }
-
 Ref<InventoryManager> PartyInventory() { return UIWidgets::instance ? UIWidgets::instance->invManager : nullptr; }
-
-void AbandonBattle(std::string_view camp) {
-    Clock::SetTimeScale(1);
-    if (!UsesSaveSlot()) return;
-    ClearBattleInProgress();
-    Prefs().SetString(SlotKey(" Battle Level in Progress"), camp);
-}
 
 } // namespace
 
@@ -43,17 +35,18 @@ void GameOverHandler::Describe(Schema<GameOverHandler>& schema) {
 
 void GameOverHandler::OnMenuButton() const {
     if (IsLeavingScene()) return;
-    const char* camp = Scenes::ActiveName().find("QV-") == std::string::npos ? "CampSite" : "QV-CampSite";
-    AbandonBattle(camp);
-    ChangeScene({UsesSaveSlot() ? camp : kMainMenuScene, fadeOutScreen, LoadingScene::QVStartMusic});
+    Clock::SetTimeScale(1);
+    ForgetBattle(CampOfThisCampaign());
+    ChangeScene({RetreatScene(), fadeOutScreen, LoadingScene::QVStartMusic});
 }
 
 void GameOverHandler::OnRestartButton() const {
     if (IsLeavingScene()) return;
-    AbandonBattle("CampSite");
-    if (const Ref<InventoryManager> inventory = PartyInventory()) inventory->SaveInventoryOnExit();
-    else Log::Error("Inventory manager on UIWidgets is Null!");
-    ChangeScene({Scenes::ActiveName(), fadeOutScreen, fadeOutScreen ? LoadingScene::QVStartMusic : LoadingScene::Ordinary});
+    Clock::SetTimeScale(1);
+    ForgetBattle();
+    SaveInventory();
+    ChangeScene(
+        {Scenes::ActiveName(), fadeOutScreen, fadeOutScreen ? LoadingScene::QVStartMusic : LoadingScene::Ordinary});
 }
 
 void ConfirmGameOver::Describe(Schema<ConfirmGameOver>& schema) {
@@ -68,7 +61,8 @@ void ConfirmGameOver::Describe(Schema<ConfirmGameOver>& schema) {
 }
 
 void ConfirmGameOver::Check(Problems& problems) const {
-    problems.Require(UIInventoryScreen && invenTweenPos, "ConfirmGameOver cannot leave without its window and its tween");
+    problems.Require(UIInventoryScreen && invenTweenPos,
+                     "ConfirmGameOver cannot leave without its window and its tween");
 }
 
 bool ConfirmGameOver::IsItemLeftBehind() const {

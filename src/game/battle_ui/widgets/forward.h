@@ -15,7 +15,6 @@ class TweenAlpha;
 class TweenPlayer;
 class TweenPosition;
 class TweenScale;
-class VirtualCursor;
 
 class Tile;
 class UIConfirmDialog;

@@ -218,7 +218,7 @@ public:
     Ref<UnitQN> selectedPlayerUnit, hoverTileUnit;
 
     // Story and objectives
-    Ref<Label> startStoryLbl, endStoryLbl, objWinLbl, objLossLbl;
+    Ref<Label> levelTitleLbl, startStoryLbl, endStoryLbl, objWinLbl, objLossLbl;
     Ref<Object> objectiveScreen;
     Ref<TweenAlpha> objectiveAlphaTween;
     Ref<TweenPosition> objectivePosTween;
@@ -235,22 +235,23 @@ public:
     // The abilities that a planned move would leave affordable
     std::vector<Ref<Sprite>> abilIcon;
     Ref<Object> abilMoveScreenObj;
-    Ref<Tween> abilMoveEffectTweenPos, abilMoveEffectTweenAL;
+    Ref<TweenPosition> abilMoveEffectTweenPos;
+    Ref<TweenAlpha> abilMoveEffectTweenAL;
 
     // A move waiting for confirmation
     Ref<UnitQN> unitForMovement;
     Ref<Tile> moveSelectedTile;
     Ref<Object> confirmMoveObj;
-    Ref<Tween> confirmMoveTweenAl, confirmMoveTweenP;
+    Ref<TweenAlpha> confirmMoveTweenAl;
+    Ref<TweenPosition> confirmMoveTweenP;
 
     // Controller input
     std::vector<Ref<Button>> abilButtons;
     int abilButtonIndex = 0; ///< One past the highlighted ability button.
     bool abilButtonControllerActivated = false;
     bool commandControllerActivated = false;
-    Ref<Button> commandActivateButton, commandScreenCloseButton, startButtonUI;
+    Ref<Button> commandActivateButton, startButtonUI;
     Ref<Button> gameOverWinButtonUI, gameOverLoseButtonUI, gameOverLevelUpButtonUI;
-    Ref<VirtualCursor> virtualCursor;
     int currentUnitSelection = 0;
 
     // Messages
@@ -286,7 +287,8 @@ public:
     Ref<Sprite> enemyStatButtonPortrait;
     Ref<Label> enemyStatNameLbl, enemyStatHPLbl, enemyStatAPLbl;
     Ref<Slider> enemyStatHPSlider, enemyStatAPSlider;
-    Ref<Tween> enemyStatButtonTween, enemyStatButtonAlTween;
+    Ref<TweenPosition> enemyStatButtonTween;
+    Ref<TweenAlpha> enemyStatButtonAlTween;
 
     // HUD tooltip
     Ref<Object> hudToolTipWindow;
@@ -302,8 +304,6 @@ public:
     Ref<TweenPlayer> invenTween;
 
 private:
-    friend class BattleInput;
-
     void OnWake() override;
     void OnStart() override;
     void OnEnable() override;

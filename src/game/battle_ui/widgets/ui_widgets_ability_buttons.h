@@ -55,6 +55,7 @@ public:
     Ref<UnitQN> selectedUnit;
     int activeAbilID = 0; ///< The slot last selected, in whichever list.
 
+    Ref<Object> abilityPage, itemPage;
     Ref<UIMissions> mobileWindowNEW;
     Ref<Object> InfoBoxObj, activateButtonObj, selectedHightlight;
     Ref<Label> lbAbilityName, lbAbilityDesp, lbAbilityCost, lbCoolDown, lbUseNumber, lbRangeMobile;
@@ -76,6 +77,7 @@ private:
     struct Shelf;
 
     void OnWake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     Shelf ShelfOf(Kind kind);

@@ -11,8 +11,6 @@ struct EffectOverlay;
 
 /// The badge, cover shield and bars that follow one unit. Its parts are found by their objects' names.
 struct UnitOverlay : WidgetsItem {
-    static void Describe(Schema<UnitOverlay>& schema);
-
     UnitOverlay() = default;
     UnitOverlay(Ref<Object> object, Ref<UnitQN> un);
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/component.h"
 #include "game/battle_ui/widgets/forward.h"
 
@@ -18,6 +16,7 @@ public:
     void TogglePauseMenu();
     void SwithONPauseMenu();
     void SwithOFFPauseMenu();
+    void ShowVolumes();
     void OnSFXVolume();
     void OnMusicVolume();
     void OnResumeButton();
@@ -31,13 +30,13 @@ public:
     Ref<Object> fadeOutScreen;
     Ref<TweenAlpha> alTween;
     Ref<UIOptions> optionsSlider;
+    Ref<UIOptions> moreOptions; ///< Opened by a button; it does not outlast the pause.
     Ref<Button> logCollider, loadCollider, menuCollider;
 
 private:
     void OnWake() override;
 
     bool BeginExit();
-    void ChangeScene(const std::string& target, const std::string& loadingScene);
 };
 
 } // namespace sixfold

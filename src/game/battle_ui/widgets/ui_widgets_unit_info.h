@@ -46,8 +46,12 @@ public:
     Ref<Label> dmgEffectsMeleeLbl, dmgEffectsRangeLbl, dmgEffectsResistLbl;
 
 private:
+    using ClickHandler = void (UIWidgetsUnitInfo::*)(Ref<Object>);
+    using HoverHandler = void (UIWidgetsUnitInfo::*)(Ref<Object>, bool);
+
     void OnWake() override;
 
+    void Listen(std::vector<EffectItem>& items, ClickHandler onClick, HoverHandler onHover);
     void ShowIdentity(UnitQN& unit);
     void ShowHybridAttack(UnitQN& unit);
     void ShowSingleAttack(UnitQN& unit);

@@ -24,7 +24,6 @@ public:
 
 private:
     void OnWake() override;
-    void OnStart() override;
 };
 
 } // namespace sixfold

@@ -18,8 +18,6 @@ protected:
 
 /// A button with its label, background and icon, found once by `Init`.
 struct WidgetsButton : WidgetsItem {
-    static void Describe(Schema<WidgetsButton>& schema);
-
     WidgetsButton() = default;
     explicit WidgetsButton(Ref<Object> object);
 
@@ -36,8 +34,6 @@ struct WidgetsButton : WidgetsItem {
 
 /// An icon whose sprite is on the item's own object.
 struct EffectItem : WidgetsItem {
-    static void Describe(Schema<EffectItem>& schema);
-
     EffectItem() = default;
     explicit EffectItem(Ref<Object> object);
 

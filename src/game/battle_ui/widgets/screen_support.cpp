@@ -1,0 +1,106 @@
+#include "game/battle_ui/widgets/screen_support.h"
+
+#include <cctype>
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/tween.h"
+#include "game/battle/game_control_qn.h"
+#include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/campaign/scene_flow.h"
+#include "game/campaign/slot_keys.h"
+#include "game/frontend/camera_control.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/units/unit_qn.h"
+
+namespace sixfold {
+namespace {
+
+bool UsesSaveSlot() { return !GameControlQN::instance || GameControlQN::instance->usesSaveSlot; }
+
+} // namespace
+
+void SetShown(Ref<Object> object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(Ref<Label> label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+void SetNumber(Ref<Label> label, int number) { SetText(label, std::to_string(number)); }
+
+void SetPicture(Ref<Sprite> sprite, const std::string& name) {
+    if (sprite) sprite->spriteName = name;
+}
+
+void SetBar(Ref<Slider> bar, float fraction) {
+    if (bar) bar->SetValue(fraction);
+}
+
+void PlayTween(Ref<Tween> tween, bool forward) {
+    if (tween) tween->Play(forward);
+}
+
+void LightPips(const std::vector<Ref<Sprite>>& pips, int count) {
+    for (int i = 0; i < Count(pips); ++i) pips[i]->SetEnabled(i < count);
+}
+
+float Fraction(int part, int full) { return full > 0 ? static_cast<float>(part) / static_cast<float>(full) : 0; }
+
+const std::string& ShownName(const UnitQN& unit) {
+    if (!unit.heroName.empty()) return unit.heroName;
+    return unit.trimmedUnitName.empty() ? unit.unitName : unit.trimmedUnitName;
+}
+
+bool PinToWorld(Ref<Object> object, Vec3 point, Vec2 offset) {
+    const Ref<Camera> camera = CameraControl::instance ? CameraControl::GetActiveCamera() : Camera::Main();
+    if (!camera) return false;
+    const Vec3 seen = camera->WorldToScreenPoint(point);
+    if (seen.z <= 0) return false;
+    Canvas::MoveTo(object, {seen.x, seen.y}, offset);
+    return true;
+}
+
+void AllowCameraGestures(bool allowed) {
+    const Ref<CameraControl> camera = CameraControl::instance;
+    if (!camera) return;
+    camera->enableTouchPan = allowed;
+    camera->enableTouchRotate = allowed;
+    camera->enableTouchZoom = allowed;
+}
+
+void SetMenuState(BattleMenuSelectState state) {
+    if (GameControlQN::instance) GameControlQN::SetBattleMenuState(state);
+}
+
+std::string UpperCase(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+void SaveInventory() {
+    if (UIWidgets::instance && UIWidgets::instance->invManager) UIWidgets::instance->invManager->SaveInventoryOnExit();
+    else Log::Info("Inventory manager on UIWidgets is Null!");
+}
+
+std::string CampOfThisCampaign() {
+    return Scenes::ActiveName().find("QV-") == std::string::npos ? "CampSite" : "QV-CampSite";
+}
+
+std::string RetreatScene() { return UsesSaveSlot() ? CampOfThisCampaign() : std::string(kMainMenuScene); }
+
+void ForgetBattle(const std::string& camp) {
+    if (!UsesSaveSlot()) return;
+    ClearBattleInProgress();
+    Prefs().SetString(SlotKey(" Battle Level in Progress"), camp);
+}
+
+} // namespace sixfold

@@ -1,0 +1,239 @@
+// Keys, controller buttons and the right mouse button, by the state of the battle and by what is open.
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/cursor.h"
+#include "engine/widgets/tween.h"
+#include "game/battle/game_control_qn.h"
+#include "game/battle/unit_control.h"
+#include "game/battle_ui/widgets/board_cursor.h"
+#include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/battle_ui/widgets/ui_widgets_ability_buttons.h"
+#include "game/battle_ui/widgets/ui_widgets_hud.h"
+#include "game/battle_ui/widgets/ui_widgets_pause_menu.h"
+#include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
+#include "game/battle_ui/widgets/ui_widgets_unit_info.h"
+#include "game/battle_ui/widgets/ui_widgets_unit_placement.h"
+#include "game/frontend/window_kit.h"
+#include "game/grid/grid_manager.h"
+#include "game/grid/tile.h"
+#include "game/inventory/ui_item_slot.h"
+#include "game/units/unit_qn.h"
+
+namespace sixfold {
+namespace {
+
+using MenuState = BattleMenuSelectState;
+
+bool Pressed(std::string_view name) { return Input::Button(name).pressed; }
+
+void Click(Ref<Button> button) {
+    if (button) button->ButtonClick();
+}
+
+bool IsAiming() { return UnitControl::selectedUnit && UnitControl::selectedUnit->activeAbilityPendingTarget; }
+
+/// One frame's input.
+class BattleInput {
+public:
+    explicit BattleInput(UIWidgets& hub) : hub_(hub) {}
+
+    void Dispatch() {
+        const GameState state = GameControlQN::GetGameState();
+        if (state != GameState::InBattle) {
+            if (Pressed("ControllerSelect")) SelectOutsideBattle(state);
+            return;
+        }
+        if (GameControlQN::IsPlayerTurn()) DispatchPlayerTurn();
+        if (Pressed("BattleMenu") && !GameControlQN::battleEnded) CloseEverythingOrPause();
+    }
+
+private:
+    void SelectOutsideBattle(GameState state) {
+        switch (state) {
+        case GameState::PreBattle: SelectBeforeBattle(); break;
+        case GameState::GameLost: Click(hub_.gameOverLoseButtonUI); break;
+        case GameState::GameWon:
+        case GameState::LevellingUp: {
+            const bool offersLevelUp = hub_.gameOverLevelUpButtonUI && hub_.gameOverLevelUpButtonUI->TakesInput();
+            Click(offersLevelUp ? hub_.gameOverLevelUpButtonUI : hub_.gameOverWinButtonUI);
+            break;
+        }
+        case GameState::RewardScreen:
+            if (hub_.isInvenOn) ClickUnderCursor();
+            break;
+        case GameState::InBattle: break;
+        }
+    }
+
+    void SelectBeforeBattle() {
+        const Ref<UIWidgetsUnitPlacement> deployment = hub_.uiUnitPlacement;
+        if (!deployment->IsRunning()) Click(hub_.startButtonUI);
+        else if (UnitControl::IsFactionAllUnitPlaced()) Click(deployment->buttonStart.uiButton);
+        else deployment->OnAutoPlaceButton();
+    }
+
+    static void ClickUnderCursor() {
+        const Ref<Object> target = Canvas::ObjectAt(Cursor::ScreenPoint());
+        if (!target) Log::Debug("No Collider Found");
+        else if (const Ref<UIItemSlot> slot = target->Get<UIItemSlot>()) slot->VirtualClick();
+        else Click(target->Get<Button>());
+    }
+
+    void DispatchPlayerTurn() {
+        const bool mayAct = !HasMainWindow() && !GridManager::targetTileSelectMode;
+        if (Pressed("End Turn") && mayAct && GameControlQN::instance->battleStarted) hub_.uiHUD->OnNewEndTurnPress();
+        if (Pressed("Reset UI Position")) ResetWindowPositions();
+        if (Pressed("Next Unit") && mayAct) hub_.SelectNextHero();
+        if (Input::Of(MouseButton::Right).pressed) RightClick();
+        ToggleWindows();
+        if (State() == MenuState::CommandSelect) StepPerks();
+        if (Pressed("ControllerSelect")) Select();
+        if (Pressed("ControllerAltSelect")) BackOut();
+        if (Pressed("ControllerAbilSelect")) StepAbilityHighlight();
+    }
+
+    static MenuState State() { return GameControlQN::GetBattleMenuState(); }
+
+    bool HasMainWindow() const {
+        return hub_.isInvenOn || hub_.logWindowOpen || hub_.uiPerkMenu->isOn || hub_.uiPauseMenu->isOn;
+    }
+
+    bool WarnsOfEndTurn() const { return hub_.uiHUD->endTurnConfirmUI->IsOpen(); }
+
+    void ResetWindowPositions() {
+        if (!hub_.tileDrag || !hub_.unitDrag) return;
+        hub_.tileDrag->object().SetLocalPosition({});
+        hub_.unitDrag->object().SetLocalPosition({});
+        hub_.UpdateDraggableWindowPositions();
+    }
+
+    void RightClick() {
+        if (IsAiming()) hub_.uiAbilityButtons->ExitUnitAbilityTargetSelect();
+        else BoardCursor::InspectTileUnderMouse();
+    }
+
+    /// A key closes its own window, and opens it only while none of the others stands in the way.
+    void ToggleWindows() {
+        if (hub_.uiPauseMenu->isOn || hub_.isInvenOn || hub_.abilityWindowOpen) return;
+        const auto isFree = [this] { return !hub_.uiPerkMenu->isOn && !hub_.logWindowOpen && !hub_.gameRulesOpen; };
+        if (Pressed("Command Menu")) {
+            if (isFree()) hub_.OnPerkMenuButton();
+            else hub_.ClosePerkMenu();
+        }
+        if (Input::Of(Key::F1).pressed) {
+            if (isFree()) hub_.OpenGameRules();
+            else hub_.CloseGameRules();
+        }
+        if (Pressed("Unit Stats") && isFree()) {
+            if (hub_.uiUnitInfo->isOn) hub_.CloseUnitInfo();
+            else if (UnitControl::selectedUnit) hub_.OnShowUnitInfo(UnitControl::selectedUnit);
+        }
+        if (Pressed("Log")) {
+            if (isFree()) hub_.OpenLogWindow();
+            else hub_.CloseLogWindow();
+        }
+    }
+
+    void StepPerks() {
+        if (Pressed("CommandRightSelect")) hub_.uiPerkMenu->StepSelection(1);
+        else if (Pressed("CommandLeftSelect")) hub_.uiPerkMenu->StepSelection(-1);
+    }
+
+    void Select() {
+        if (State() == MenuState::CommandSelect) {
+            if (hub_.commandControllerActivated) Click(hub_.commandActivateButton);
+        } else if (State() == MenuState::AbilitySelect) {
+            Click(DropAbilityHighlight());
+        } else if (hub_.isInvenOn) {
+            ClickUnderCursor();
+        } else if (WarnsOfEndTurn()) {
+            hub_.uiHUD->OnNewEndTurnPress();
+        } else if (BoardCursor::IsBoardInPlay()) {
+            if (const Ref<Tile> tile = GridManager::instance->highlightedTile) tile->OnTouchMouseDownNoUICheck();
+            hub_.abilButtonIndex = 0;
+        }
+    }
+
+    void BackOut() {
+        switch (State()) {
+        case MenuState::AbilitySelect:
+            DropAbilityHighlight();
+            hub_.abilButtonIndex = 0;
+            break;
+        case MenuState::CommandSelect: hub_.ClosePerkMenu(); break;
+        case MenuState::UnitStatReview: hub_.CloseUnitInfo(); break;
+        case MenuState::LogWindowReview: hub_.CloseLogWindow(); break;
+        case MenuState::MainMenuReview: hub_.uiPauseMenu->OnResumeButton(); break;
+        default: BackOutOnBoard();
+        }
+    }
+
+    void BackOutOnBoard() {
+        if (WarnsOfEndTurn()) {
+            hub_.uiHUD->OnCancelEndTurn();
+        } else if (IsAiming() || hub_.IsAnyWindowOpen()) {
+            CloseEverythingOrPause();
+            hub_.abilButtonIndex = 0;
+        } else {
+            hub_.ShowSelectedEnemyUnitInfo();
+        }
+    }
+
+    void StepAbilityHighlight() {
+        if (hub_.IsAnyWindowOpen()) return;
+        DropAbilityHighlight();
+        GameControlQN::SetBattleMenuState(MenuState::AbilitySelect);
+        const Ref<UnitQN> unit = UnitControl::selectedUnit;
+        const int count = unit ? std::min(Count(unit->unitAbilityList), Count(hub_.abilButtons)) : 0;
+        if (count == 0) return;
+        if (hub_.abilButtonIndex >= count) hub_.abilButtonIndex = 0;
+        hub_.abilButtons[hub_.abilButtonIndex++]->Hover(true);
+        hub_.abilButtonControllerActivated = true;
+    }
+
+    /// Gives the button that was highlighted, if any.
+    Ref<Button> DropAbilityHighlight() {
+        GameControlQN::SetBattleMenuState(MenuState::None);
+        const int highlighted = hub_.abilButtonIndex - 1;
+        const bool wasOn = std::exchange(hub_.abilButtonControllerActivated, false);
+        if (!wasOn || !HasIndex(hub_.abilButtons, highlighted)) return nullptr;
+        hub_.abilButtons[highlighted]->Hover(false);
+        return hub_.abilButtons[highlighted];
+    }
+
+    void CloseEverythingOrPause() {
+        if (State() == MenuState::AbilitySelect) DropAbilityHighlight();
+        if (!hub_.IsAnyWindowOpen() && !IsAiming()) {
+            UIWidgets::OnPause();
+            if (!GameControlQN::IsPaused()) GameControlQN::TogglePause();
+            return;
+        }
+        hub_.CloseGameRules();
+        hub_.CloseUnitInfo();
+        hub_.ClosePerkMenu();
+        if (IsAiming()) hub_.uiAbilityButtons->ExitUnitAbilityTargetSelect();
+        if (hub_.uiPauseMenu->isOn) hub_.uiPauseMenu->OnResumeButton();
+        hub_.CloseTileEffects();
+        if (hub_.isInvenOn) {
+            if (hub_.invenTween) hub_.invenTween->PlayForward();
+            hub_.OnInvenCloseButton();
+        }
+        hub_.CloseLogWindow();
+        hub_.CloseAbilityWindow();
+    }
+
+    UIWidgets& hub_;
+};
+
+} // namespace
+
+void UIWidgets::OnFrame() {
+    const bool servesBattle = GameControlQN::instance && uiHUD && !isShopScreen;
+    if (servesBattle && !exitingLevel && Input::AnyPressed()) BattleInput(*this).Dispatch();
+}
+
+} // namespace sixfold

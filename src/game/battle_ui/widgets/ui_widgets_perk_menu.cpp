@@ -1,0 +1,209 @@
+#include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/lists.h"
+#include "engine/core/scenes.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/tween.h"
+#include "game/battle/game_control_qn.h"
+#include "game/battle/global_stats_qn.h"
+#include "game/battle_ui/widgets/screen_support.h"
+#include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/battle_ui/widgets/widgets_item_codec.h"
+#include "game/frontend/camera_control.h"
+#include "game/frontend/window_kit.h"
+#include "game/party/ui_widgets_setup.h"
+#include "game/units/perk_manager_qn.h"
+
+namespace sixfold {
+namespace {
+
+const RegisterComponents<UIWidgetsPerkMenu> registered;
+
+constexpr int kColumns = 5;
+constexpr float kButtonSpacing = 100;
+
+constexpr Color kUnlockedTint{1, 0.82F, 0.35F, 1};
+constexpr Color kUnavailableTint{0.45F, 0.48F, 0.54F, 1};
+
+int SpendablePoints() {
+    return PerkManagerQN::UsePersistentData() ? GlobalStatsQN::playerPoint : PerkManagerQN::GetPoint();
+}
+
+bool IsBetweenBattles() {
+    const auto inSceneName = [](const char* word) { return Scenes::ActiveName().find(word) != std::string::npos; };
+    return inSceneName("Team") || inSceneName("elect") || inSceneName("Ritual");
+}
+
+std::string RequirementText(const PerkQN& perk) {
+    switch (perk.IsAvailable()) {
+    case kPerkLacksPoints: return fmt::format("Requires {}", perk.cost);
+    case kPerkNeedsMorePerks: return fmt::format("Requires {} Command Perks Activated", perk.pointReq);
+    case kPerkNeedsPrerequisite: {
+        std::vector<std::string> names;
+        for (const int needed : perk.prereq) names.push_back(PerkManagerQN::perkList.at(needed)->name);
+        return fmt::format("Requires: {}", fmt::join(names, ", "));
+    }
+    default: return "";
+    }
+}
+
+void ShowIcon(Sprite& icon, const PerkQN& perk) {
+    const auto show = [&](const std::string& name, Color tint) {
+        icon.spriteName = name.empty() ? perk.iconName : name;
+        icon.color = tint;
+    };
+    if (perk.unlocked || perk.evoked) show(perk.iconUnlockedName, kUnlockedTint);
+    else if (perk.IsAvailable() == kPerkAvailable) show(perk.iconName, kWhite);
+    else show(perk.iconUnavailableName, kUnavailableTint);
+}
+
+} // namespace
+
+void UIWidgetsPerkMenu::Describe(Schema<UIWidgetsPerkMenu>& schema) {
+    schema.Field("showPlayerPoint", &UIWidgetsPerkMenu::showPlayerPoint)
+        .Field("perkUINew", &UIWidgetsPerkMenu::perkUINew)
+        .Field("alTween", &UIWidgetsPerkMenu::alTween)
+        .Field("perkButtons", &UIWidgetsPerkMenu::perkButtons)
+        .Field("selectedHighlight", &UIWidgetsPerkMenu::selectedHighlight)
+        .Field("buttonUnlock", &UIWidgetsPerkMenu::buttonUnlock)
+        .Field("lbPlayerPoint", &UIWidgetsPerkMenu::lbPlayerPoint)
+        .Field("lbPerkPoint", &UIWidgetsPerkMenu::lbPerkPoint)
+        .Field("lbPerkName", &UIWidgetsPerkMenu::lbPerkName)
+        .Field("lbPerkStatus", &UIWidgetsPerkMenu::lbPerkStatus)
+        .Field("lbPerkDesp", &UIWidgetsPerkMenu::lbPerkDesp)
+        .Field("lbPerkCost", &UIWidgetsPerkMenu::lbPerkCost)
+        .Field("lbRequire", &UIWidgetsPerkMenu::lbRequire)
+        .Handler("Show", &UIWidgetsPerkMenu::Show)
+        .Handler("Hide", &UIWidgetsPerkMenu::Hide)
+        .Handler("OnPerkButton", &UIWidgetsPerkMenu::OnPerkButton)
+        .Handler("OnUnlockPerkButton", &UIWidgetsPerkMenu::OnUnlockPerkButton)
+        .Handler("TogglePerkMenu", &UIWidgetsPerkMenu::TogglePerkMenu);
+}
+
+void UIWidgetsPerkMenu::OnWake() {
+    instance = this;
+    perkButtons.at(0).Init();
+    perkButtons[0].uiButton->onClick.Add(this, [this] { SelectPerk(0); });
+    object().SetActive(false);
+}
+
+void UIWidgetsPerkMenu::InitPerkButton() {
+    for (int i = Count(perkButtons); i < Count(PerkManagerQN::perkList); ++i) {
+        const int row = i / kColumns;
+        const Vec3 cell{static_cast<float>(i % kColumns), static_cast<float>(-row), 0};
+        perkButtons.push_back(perkButtons[0].CloneItem(fmt::format("ButtonAbility{}", i + 1), cell * kButtonSpacing));
+        perkButtons.back().uiButton->onClick.Add(this, [this, i] { SelectPerk(i); });
+    }
+}
+
+void UIWidgetsPerkMenu::UpdateAllPerkButtons() {
+    InitPerkButton();
+    const auto& perks = PerkManagerQN::perkList;
+    for (int i = 0; i < Count(perks); ++i) ShowIcon(*perkButtons[i].spriteIcon, *perks[i]);
+}
+
+void UIWidgetsPerkMenu::Show() {
+    if (!PerkManagerQN::instance || PerkManagerQN::perkList.empty()) return;
+    const Ref<UIWidgets> hub = UIWidgets::instance;
+    isOn = true;
+    if (hub) hub->commandControllerActivated = true;
+    SetMenuState(BattleMenuSelectState::CommandSelect);
+    UpdateAllPerkButtons();
+    SelectPerk(0);
+    UpdatePoint();
+    object().SetActive(true);
+    if (alTween) alTween->Replay();
+    if (perkUINew) perkUINew->OpenUI();
+    if (perkUINew && hub && hub->shutters) hub->shutters->OpenShutters();
+    CameraControl::Disable();
+}
+
+void UIWidgetsPerkMenu::Hide() {
+    isOn = false;
+    if (UIWidgets::instance) UIWidgets::instance->commandControllerActivated = false;
+    SetMenuState(BattleMenuSelectState::None);
+    CameraControl::Enable();
+    if (alTween) alTween->PlayReverse();
+    else object().SetActive(false);
+}
+
+void UIWidgetsPerkMenu::TogglePerkMenu() {
+    if (alTween && alTween->Value() == 0) object().SetActive(false);
+}
+
+int UIWidgetsPerkMenu::GetButtonID(Ref<Object> butObj) const { return IndexOfItem(perkButtons, butObj); }
+
+void UIWidgetsPerkMenu::OnPerkButton(Ref<Object> butObj) { SelectPerk(GetButtonID(butObj)); }
+
+void UIWidgetsPerkMenu::StepSelection(int step) {
+    const int count = Count(perkButtons);
+    SelectPerk(((selectedPerkID + step) % count + count) % count);
+}
+
+void UIWidgetsPerkMenu::SelectPerk(int index) {
+    selectedPerk = PerkManagerQN::perkList.at(index);
+    selectedPerkID = index;
+    selectedHighlight->SetLocalPosition(perkButtons.at(index).rootObj->LocalPosition());
+    UpdatePerkInfo();
+}
+
+void UIWidgetsPerkMenu::UpdatePerkInfo() {
+    if (!selectedPerk) return;
+    const PerkQN& perk = *selectedPerk;
+    const bool isAvailable = perk.IsAvailable() == kPerkAvailable;
+    lbPerkName->text = perk.name;
+    if (perk.unlocked) SetText(lbPerkStatus, "Activated");
+    else SetText(lbPerkStatus, isAvailable ? "" : "Insufficient Points");
+    lbPerkDesp->text = perk.desp;
+    lbPerkCost->text = fmt::format("Cost: {}", perk.cost);
+    lbRequire->text = perk.unlocked ? "" : RequirementText(perk);
+    buttonUnlock->SetActive(isAvailable && !perk.unlocked);
+}
+
+void UIWidgetsPerkMenu::UpdatePoint() {
+    SetText(lbPlayerPoint, showPlayerPoint ? fmt::format("Points: {}", SpendablePoints()) : "");
+    SetText(lbPerkPoint, fmt::format("Command Skills Earned: {}", PerkManagerQN::perkPoint));
+    if (UIWidgets::instance && !IsBetweenBattles())
+        SetNumber(UIWidgets::instance->perkPointNum, PerkManagerQN::GetPoint());
+}
+
+void UIWidgetsPerkMenu::SetShowPlayerPoint(bool flag) {
+    showPlayerPoint = flag;
+    UpdatePoint();
+}
+
+int UIWidgetsPerkMenu::GetPlayerPoint() const {
+    return UIWidgetsSetup::IsSetupScene() ? UIWidgetsSetup::playerPoint : SpendablePoints();
+}
+
+void UIWidgetsPerkMenu::OnUnlockPerkButton() {
+    if (!selectedPerk) return;
+    const bool isRestoring = GameControlQN::instance && GameControlQN::instance->battleLoadedFromSave;
+    if (!isRestoring && GetPlayerPoint() < selectedPerk->cost) {
+        const std::string refusal = "Insufficient Command Points";
+        UIWidgets::DisplayMessage(refusal);
+        UIWidgetsSetup::DisplayMessage(refusal);
+        return;
+    }
+    if (!PerkManagerQN::UnlockPerk(selectedPerkID)) return;
+    selectedPerk->evoked = true;
+    UpdatePerkInfo();
+    UpdateAllPerkButtons();
+    if (isRestoring) return;
+
+    UpdatePoint();
+    const std::string news = selectedPerk->name + " Activated";
+    if (UIWidgetsSetup::IsSetupScene()) {
+        UIWidgetsSetup::UpdatePoints(-selectedPerk->cost);
+        UIWidgetsSetup::DisplayMessage(news);
+    } else {
+        UIWidgets::DisplayMessage(news);
+    }
+    if (UIWidgets::instance) UIWidgets::instance->HideUndoMoveButton();
+}
+
+} // namespace sixfold
