@@ -12,6 +12,11 @@ constexpr float kReach = 1.4F;
 /// Shots go to this bone, and come from it when no gear has a muzzle.
 const std::string kHeartBone = "Heart";
 
+const BonePoses& BonesOf(Asset<Build> build) {
+    static const BonePoses kUnchanged;
+    return build ? build->bones : kUnchanged;
+}
+
 void AddWithIncluded(std::vector<Asset<Gear>>& all, const std::vector<Asset<Gear>>& pieces) {
     for (const Asset<Gear> piece : pieces) {
         if (Contains(all, piece)) continue;
@@ -30,7 +35,7 @@ void CheckFigures(Problems& problems) {
     }
 }
 
-const RegisterAssets<Gear, FigureDesign> registered;
+const RegisterAssets<Gear, Build, FigureDesign> registered;
 const ContentCheck check("figures", CheckFigures);
 
 } // namespace
@@ -38,6 +43,8 @@ const ContentCheck check("figures", CheckFigures);
 void Gear::Describe(Schema<Gear>& schema) {
     schema.Field("bone", &Gear::bone).Field("muzzle", &Gear::muzzle).Field("includes", &Gear::includes).Field("parts", &Gear::parts);
 }
+
+void Build::Describe(Schema<Build>& schema) { schema.Field("bones", &Build::bones); }
 
 void PortraitFrame::Describe(Schema<PortraitFrame>& schema) {
     schema.Field("bone", &PortraitFrame::bone).Field("at", &PortraitFrame::at).Field("span", &PortraitFrame::span);
@@ -60,7 +67,7 @@ void FigureDesign::AfterRead(const DataNode& node) const {
     };
     require(kHeartBone);
     require(portrait.bone);
-    for (const auto& entry : build) require(entry.first);
+    for (const auto& entry : BonesOf(build)) require(entry.first);
 }
 
 const std::shared_ptr<const Mesh>& FigureDesign::GetMesh() const {
@@ -105,7 +112,7 @@ std::vector<Asset<Gear>> FigureDesign::AllGear() const {
 }
 
 std::vector<Pose> FigureDesign::Solve(Posture posture) const {
-    for (const auto& [bone, change] : build) {
+    for (const auto& [bone, change] : BonesOf(build)) {
         BonePose& pose = posture.at(style->skeleton->IndexOf(bone));
         pose = {pose.at + change.at, pose.turn + change.turn, pose.size * change.size, pose.hold};
     }

@@ -19,6 +19,14 @@ struct Gear {
     std::vector<ModelPart> parts;
 };
 
+/// A `build` entry: the proportions of a people, added to every pose.
+struct Build {
+    static constexpr std::string_view kKind = "build";
+    static void Describe(Schema<Build>& schema);
+
+    BonePoses bones;
+};
+
 /// What a figure's portrait shows: a square `span` across, centred on a point of a bone.
 struct PortraitFrame {
     static void Describe(Schema<PortraitFrame>& schema);
@@ -48,8 +56,7 @@ struct FigureDesign {
     std::string name;
     Asset<Style> style;
     float scale = 1;
-    /// Its proportions, added to every pose.
-    BonePoses build;
+    Asset<Build> build;
     Palette palette;
     /// Two lists, so that a figure can keep the body of its base and bring its own gear.
     std::vector<Asset<Gear>> body;
