@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/screen.h"
 #include "engine/platform/window.h"
 #include "engine/prefs/prefs.h"
@@ -27,7 +28,9 @@ constexpr float kLongestStep = 0.1F;
 Application::Application(ApplicationSettings settings) : settings_(std::move(settings)) {
     Screen::SetSize(settings_.width, settings_.height);
     engine_ = std::make_unique<Engine>(settings_.engine);
-    if (settings_.surface == Surface::Window) OpenSurface();
+    if (settings_.surface != Surface::Window) return;
+    OpenSurface();
+    audio_ = std::make_unique<AudioDevice>();
 }
 
 Application::~Application() = default;
@@ -53,9 +56,11 @@ Image Application::Capture() {
 void Application::SaveScreenshot(const std::string& path) {
     Image image = Capture();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32, image.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) throw PlatformError("cannot write " + path + ": " + SDL_GetError());
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw PlatformError("cannot write " + path + ": " + SDL_GetError());
 }
 
 void Application::ShowSaveNotices() {

@@ -9,6 +9,7 @@
 
 namespace sixfold {
 
+class AudioDevice;
 class Renderer;
 class Window;
 
@@ -59,6 +60,7 @@ private:
     ApplicationSettings settings_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Engine> engine_;
 };
 
