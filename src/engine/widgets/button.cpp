@@ -61,6 +61,13 @@ void Toggle::SetValue(bool value) {
 
 void Toggle::OnClick() { SetValue(group != 0 || !value_); }
 
+void Toggle::ShowState() {
+    Button::ShowState();
+    // The chosen one of a group that is locked against a second click is not out of use.
+    const Ref<Widget> widget = Get<Widget>();
+    if (widget && value_ && group != 0 && !IsInteractable()) widget->shade = 1;
+}
+
 void Toggle::ShowValue() {
     if (mark) mark->SetActive(value_);
 }

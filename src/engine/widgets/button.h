@@ -59,6 +59,7 @@ public:
 private:
     void OnWake() override { ShowValue(); }
     void OnClick() override;
+    void ShowState() override;
     void ShowValue();
     void SwitchOffGroup();
 

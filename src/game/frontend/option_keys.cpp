@@ -1,5 +1,6 @@
 #include "game/frontend/option_keys.h"
 
+#include "engine/platform/device.h"
 #include "engine/prefs/prefs.h"
 
 namespace sixfold {
@@ -38,6 +39,11 @@ std::string_view NameAt(const QuarterNames& names, float value) {
         if (quarters == static_cast<float>(i)) return names[i];
     }
     return {};
+}
+
+bool options::IsMemoryLow() {
+    constexpr int kEnoughMemoryMB = 2100;
+    return Device::Current().memoryMB < kEnoughMemoryMB;
 }
 
 int options::BattleMode() { return Prefs().GetInt(kBattleModeKey); }

@@ -82,6 +82,9 @@ inline constexpr const char* kQualityLevelKey = "Graphics Quality Level";
 inline constexpr const char* kActivationModeKey = "ActivationMode";
 inline constexpr const char* kColorGradingKey = "ColorGradingValue";
 
+/// The device has too little memory for the heavy options.
+bool IsMemoryLow();
+
 /// 1 when moves and attacks cost action points, else 0.
 int BattleMode();
 

@@ -62,6 +62,8 @@ void KitWindow::Describe(Schema<KitWindow>& schema) {
         .Field("dialogBox", &KitWindow::dialogBox)
         .Field("closePoint", &KitWindow::closePoint)
         .Field("openPoint", &KitWindow::openPoint)
+        .Field("onOpen", &KitWindow::onOpen)
+        .Field("onClose", &KitWindow::onClose)
         .Handler("OpenUI", &KitWindow::OpenUI)
         .Handler("CloseUI", &KitWindow::CloseUI)
         .Handler("ResetUI", &KitWindow::ResetUI);
@@ -88,6 +90,7 @@ void KitWindow::OpenUI() {
     object().SetActive(true);
     TweenAlpha::Start(object(), manner_.fadeInTime, 1);
     TweenTransform::Start(dialogBox, manner_.arrivalTime, openPoint, Ease::Out)->Then(this, &KitWindow::InitUI);
+    onOpen.Run(object());
 }
 
 void KitWindow::InitUI() {
@@ -97,7 +100,7 @@ void KitWindow::InitUI() {
 }
 
 void KitWindow::CloseUI() {
-    open_ = false;
+    if (std::exchange(open_, false)) onClose.Run(object());
     CloseExtras();
     const Ref<TweenAlpha> fade = TweenAlpha::Start(object(), kCloseTime, 0);
     if (manner_.resetsWhenClosed) fade->Then(this, &KitWindow::ResetUI);

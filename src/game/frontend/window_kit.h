@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/core/actions.h"
 #include "engine/core/math.h"
 
 namespace sixfold {
@@ -60,6 +60,9 @@ public:
     Ref<Object> dialogBox;
     Ref<Object> closePoint;
     Ref<Object> openPoint;
+    /// Run as it begins to open, and as it begins to close.
+    Actions onOpen;
+    Actions onClose;
 
 protected:
     explicit KitWindow(Manner manner) : manner_(manner) {}

@@ -1,0 +1,106 @@
+#include "engine/animation/animator.h"
+#include "engine/prefs/prefs.h"
+#include "engine/widgets/button.h"
+#include "game/frontend/option_keys.h"
+#include "support/interface_test.h"
+
+#include <fmt/format.h>
+
+namespace sixfold {
+namespace {
+
+using DeviceSwitchesTest = InterfaceTest;
+
+TEST_F(DeviceSwitchesTest, EachSwitchHidesOnItsOwnCondition) {
+    struct Case {
+        const char* name;
+        Device device;
+        PrefStore::Values prefs;
+        const char* hidden;
+    };
+    const Case cases[] = {
+        {"first run", {}, {}, "ToggleZoomSlider DisableOnBattleMode0 DisableOnPaidApp DisableOnStandalone "},
+        {"free edition on Android",
+         {.platform = Platform::Android, .productName = "Sixfold Free"},
+         {{"BattleMode", 1}, {"DisableTouchZoomRotate", "true"}, {"LowRAMMode", "true"}},
+         "DisableOnBattleMode1 DisableOnLowRAM DisableOnFreeApp DisableOnAndroid DisableOnMobile "},
+        {"unlocked free edition on iOS",
+         {.platform = Platform::IOS, .productName = "Sixfold Free"},
+         {{"ColorGradingValue", "RGB"},
+          {"ShowCamControls", "false"},
+          {"Display UI Glow", "false"},
+          {"EnableFog", "false"}},
+         "DisableCamControls ToggleZoomSlider DisableOnBattleMode0 DisableOnNoGlow DisableOnIOS DisableOnMobile "
+         "ToggleParticleEffect "},
+    };
+    std::string objects;
+    for (const char* name :
+         {"DisableCamControls", "ToggleZoomSlider", "DisableOnBattleMode0", "DisableOnBattleMode1", "DisableOnLowRAM",
+          "DisableOnNoGlow", "DisableOnTutorial", "DisableOnFreeApp", "DisableOnPaidApp", "DisableOnAndroid",
+          "DisableOnIOS", "DisableOnStandalone", "DisableOnMobile", "ToggleParticleEffect"}) {
+        objects += fmt::format("{0}: {{{0}: {{}}}}\n", name);
+    }
+    for (const Case& test : cases) {
+        Device::Current() = test.device;
+        Prefs().DeleteAll();
+        for (const auto& [key, value] : test.prefs) Prefs().Set(key, value);
+        LoadObjects(objects);
+        std::string hidden;
+        for (const Ref<Object> root : SceneRoots()) hidden += root->IsActive() ? "" : root->name + " ";
+        EXPECT_EQ(hidden, test.hidden) << test.name;
+    }
+}
+
+TEST_F(DeviceSwitchesTest, OnAPhoneAPressDoesWhatHoveringWould) {
+    Device::Current().platform = Platform::Android;
+    LoadObjects(R"(
+Hint: {Toggle: {}}
+Help:
+  Panel: {}
+  TouchArea: {onHoverOver: Hint.SetValue(true), onHoverOut: Hint.SetValue(false)}
+  DisableOnMobile: {disablerComponentOnly: true, eventTriggerToDisable: .}
+)");
+    MoveOnto("Help");
+    EXPECT_FALSE(On<Toggle>("Hint")->Value());
+    HoldMouse(true);
+    EXPECT_TRUE(On<Toggle>("Hint")->Value());
+    HoldMouse(false);
+    EXPECT_FALSE(On<Toggle>("Hint")->Value());
+}
+
+TEST_F(DeviceSwitchesTest, TheInterfaceSizeFollowsItsOptionAsFarAsTheScreenAllows) {
+    options::kUiScale.Set(0);
+    LoadObjects(R"(
+Bar:
+  Panel: {size: [400, 100], anchor: BottomRight}
+  ScaleForStandalone: {scaleByGlobalOptions: true, maxWidthShare: 0.5}
+)");
+    EXPECT_EQ(RectOf("Bar"), (Rect{1080, 0, 200, 50}));
+    options::kUiScale.Set(1);
+    options::onSavedE.Raise();
+    EXPECT_EQ(RectOf("Bar"), (Rect{680, 0, 600, 150}));
+    Screen::SetSize(960, 720);
+    Step();
+    EXPECT_NEAR(RectOf("Bar").width, 480, 0.01F);
+}
+
+TEST_F(DeviceSwitchesTest, TheVeryFirstStartAlwaysPlaysTheFirstSequence) {
+    const auto playsFirst = [this] {
+        LoadObjects("Figure: {Animator: {enabled: false}, AnimationDirector: {heroAnim: ., enemyAnim: .}}");
+        return On<Animator>("Figure")->GetBool("SequenceA");
+    };
+    int firstAtFirstStart = 0;
+    int firstLater = 0;
+    constexpr int kTries = 20;
+    for (int i = 0; i < kTries; ++i) {
+        Prefs().DeleteAll();
+        firstAtFirstStart += playsFirst();
+        firstLater += playsFirst();
+    }
+    EXPECT_EQ(firstAtFirstStart, kTries);
+    EXPECT_GT(firstLater, 0);
+    EXPECT_LT(firstLater, kTries);
+}
+
+} // namespace
+} // namespace sixfold

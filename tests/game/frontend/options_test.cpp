@@ -1,0 +1,124 @@
+#include "engine/audio/audio_source.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/quality.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/popup_list.h"
+#include "engine/widgets/slider.h"
+#include "game/frontend/option_keys.h"
+#include "game/frontend/option_labels.h"
+#include "game/frontend/options_screen.h"
+#include "game/frontend/window_kit.h"
+#include "support/interface_test.h"
+
+namespace sixfold {
+namespace {
+
+using namespace options;
+
+class OptionsTest : public InterfaceTest {
+protected:
+    void StartUp(int memoryMB) {
+        Device::Current().memoryMB = memoryMB;
+        LoadObjects("Start: {QualityManager: {}}");
+    }
+
+    Ref<SaveLoadOptions> OpenOptions() {
+        LoadObjects(R"(
+Music: {AudioSource: {group: Music, volume: 0.5}}
+Window: {base: ui/OptionsWindow}
+)");
+        On<KitWindow>("Window")->OpenUI();
+        Run(1);
+        return FindFirst<SaveLoadOptions>();
+    }
+};
+
+TEST_F(OptionsTest, TheTwoMemoryThresholdsDecideTheFirstStart) {
+    struct Case {
+        int memoryMB;
+        bool lowRamMode;
+        int quality;
+        bool showsMist;
+    };
+    for (const Case test : {Case{2000, true, 0, false}, {2400, true, 0, true}, {2600, false, 1, true}}) {
+        SCOPED_TRACE(test.memoryMB);
+        Prefs().DeleteAll();
+        StartUp(test.memoryMB);
+        EXPECT_EQ(kLowRamMode.IsOn(), test.lowRamMode);
+        EXPECT_EQ(Quality::Level(), test.quality);
+        EXPECT_EQ(Prefs().GetInt(kQualityLevelKey, -1), test.quality);
+        EXPECT_EQ(Prefs().GetFloat("Sound"), 0.5F);
+
+        const Ref<SaveLoadOptions> screen = OpenOptions();
+        EXPECT_EQ(screen->fogCheckbox->Value(), test.showsMist);
+        EXPECT_EQ(screen->lowRAMModeCheckbox->Value(), test.lowRamMode);
+        EXPECT_EQ(screen->highPolyModelsCheckbox->object().IsActiveSelf(), !test.lowRamMode);
+    }
+}
+
+TEST_F(OptionsTest, ALaterStartKeepsTheChoicesButNotTheBattleModeOrWhatLowMemoryForbids) {
+    StartUp(4096);
+    kMusic.Set(0.1F, "10%");
+    kHighPoly.Set(true);
+    Prefs().SetInt(kBattleModeKey, 1);
+    Prefs().SetInt(kQualityLevelKey, 2);
+    StartUp(4096);
+    EXPECT_EQ(kMusic.Value(), 0.1F);
+    EXPECT_EQ(Quality::Level(), 2);
+    EXPECT_EQ(BattleMode(), 0);
+
+    StartUp(2000);
+    StartUp(4096);
+    EXPECT_TRUE(kLowRamMode.IsOn());
+    EXPECT_FALSE(kHighPoly.IsOn());
+}
+
+TEST_F(OptionsTest, TheLowMemoryBoxAndTheHeavyOptionsClearEachOther) {
+    const Ref<SaveLoadOptions> screen = OpenOptions();
+    screen->highPolyModelsCheckbox->SetValue(true);
+    screen->lowRAMModeCheckbox->SetValue(true);
+    EXPECT_TRUE(screen->lowRAMModeCheckbox->Value());
+    EXPECT_FALSE(screen->fogCheckbox->Value() || screen->highPolyModelsCheckbox->Value());
+    screen->SaveSettings();
+    EXPECT_FALSE(kLowRamMode.IsStored());
+
+    screen->highPolyModelsCheckbox->SetValue(true);
+    EXPECT_FALSE(screen->lowRAMModeCheckbox->Value());
+    screen->SaveSettings();
+    EXPECT_EQ(Quality::Level(), 3);
+}
+
+TEST_F(OptionsTest, TheMusicFollowsItsSliderAndReturnsWhenNothingIsSaved) {
+    OpenOptions()->musicSlider->SetValue(0.9F);
+    EXPECT_EQ(On<AudioSource>("Music")->volume, 0.9F);
+    On<KitWindow>("Window")->CloseUI();
+    EXPECT_EQ(On<AudioSource>("Music")->volume, 0.5F);
+    EXPECT_EQ(kMusic.Value(), 0.5F);
+}
+
+TEST_F(OptionsTest, ListEntriesThatMeanNothingAreIgnored) {
+    LoadObjects(R"(
+List:
+  PopupList: {items: [Low, Medium, High, Ultra], onChange: [.OnQualityPopChange, .OnListChange]}
+  SetQualityOnPopUp: {qualityPopUp: .}
+  SetResolutionOnChange: {screenResPopUp: .}
+)");
+    On<PopupList>("List")->SetValue("High");
+    for (const char* entry : {"Cinematic", "x", "1080x", "99999999999x1"}) On<PopupList>("List")->SetValue(entry);
+    EXPECT_EQ(Quality::Level(), 2);
+    EXPECT_EQ(Prefs().GetInt(kQualityLevelKey), 2);
+}
+
+TEST_F(OptionsTest, DifficultySlidersFollowTheLeaderAndKeepTheirNameBetweenQuarters) {
+    LoadObjects(R"(
+S$i: {repeat: 3, Slider: {onChange: Names.UpdateLabel}, Label: {}}
+Names: {DifficultyLabel: {diffSlider: [S*], diffLabel: [S*], diffSliderNum: 1}}
+)");
+    On<Slider>("S1")->SetValue(0.75F);
+    On<Slider>("S1")->SetValue(0.6F);
+    EXPECT_EQ(On<Slider>("S0")->Value(), 0.6F);
+    EXPECT_EQ(On<Label>("S2")->text, "Hard");
+}
+
+} // namespace
+} // namespace sixfold
