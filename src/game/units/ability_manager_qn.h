@@ -19,6 +19,10 @@ inline constexpr int kChargeAbilityID = 169;
 class UnitAbilityListPrefab final : public Component {
 public:
     static void Describe(Schema<UnitAbilityListPrefab>& schema);
+    void Check(Problems& problems) const override;
+
+    /// The resource's component, or null when the resource is missing.
+    static Ref<UnitAbilityListPrefab> Load();
 
     /// Each ability stands at the position of its ID. Gaps hold a blank ability with ID -1, never null.
     std::vector<AbilityPtr> unitAbilityList;

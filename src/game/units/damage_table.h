@@ -7,6 +7,8 @@
 
 namespace sixfold {
 
+class DataNode;
+
 struct DamageType {
     static void Describe(Schema<DamageType>& schema);
 
@@ -22,13 +24,14 @@ struct ArmorType {
     std::string name = "ArmorName";
     std::string desp;
     /// One damage multiplier per damage type, in the order of the damage list.
-    std::vector<float> modifiers = {1.0f};
+    std::vector<float> modifiers = {1.0F};
 };
 
 /// The table as the resource "DamageArmorList" carries it.
 class DamageArmorListPrefab final : public Component {
 public:
     static void Describe(Schema<DamageArmorListPrefab>& schema);
+    void Check(Problems& problems) const override;
 
     std::vector<ArmorType> armorList;
     std::vector<DamageType> damageList;
@@ -47,6 +50,12 @@ public:
     static DamageType GetDamageInfo(int ID);
     static const std::vector<ArmorType>& GetAllArmorType() { return armorTypes; }
     static const std::vector<DamageType>& GetAllDamageType() { return dmgTypes; }
+
+    // For reading content, which names the types; these need no loaded table.
+    static int ReadArmorID(const DataNode& name);
+    static int ReadDamageID(const DataNode& name);
+    /// In lower case, as it stands in a sentence.
+    static std::string DamageName(int ID);
 
     static inline std::vector<ArmorType> armorTypes;
     static inline std::vector<DamageType> dmgTypes;

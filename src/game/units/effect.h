@@ -80,12 +80,17 @@ enum class EffectAttrType {
 
 inline constexpr int kEffectAttrTypeCount = static_cast<int>(EffectAttrType::bonusAPForHit) + 1;
 
+/// What each level of its owner adds to an amount of life or action points that grows.
+inline constexpr int kAmountPerLevel = 2;
+
 struct EffectAttr {
     static void Describe(Schema<EffectAttr>& schema);
 
     EffectAttr Clone() const { return *this; }
     /// A random amount between `value` and `valueAlt`.
     float Roll() const;
+    /// Deals or restores life or action points.
+    bool IsVital() const { return type <= EffectAttrType::APGain; }
 
     EffectAttrType type = EffectAttrType::HPDamage;
     /// Life and action-point amounts of a unit's own abilities grow with its level.

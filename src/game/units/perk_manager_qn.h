@@ -60,34 +60,6 @@ public:
     /// Awards a command point, once per battle, for many kills in one round.
     static void CheckForFavour();
 
-    // What the unlocked perks give a template; 0 for a template that is not one of the player's.
-    static int GetPerkHPBonus(int prefabID);
-    static int GetPerkAPBonus(int prefabID);
-    static int GetPerkHPRegenBonus(int prefabID);
-    static int GetPerkAPRegenBonus(int prefabID);
-    static int GetPerkMoveRangeBonus(int prefabID);
-    static int GetPerkAttackRangeBonus(int prefabID);
-    static int GetPerkRangeDamageBonus(int prefabID, int dmg);
-    static int GetPerkMeleeDamageBonus(int prefabID, int dmg);
-    static int GetPerkMinRangeDamageBonus(int prefabID);
-    static int GetPerkMaxRangeDamageBonus(int prefabID);
-    static int GetPerkMinMeleeDamageBonus(int prefabID);
-    static int GetPerkMaxMeleeDamageBonus(int prefabID);
-    static float GetPerkCounterModifierBonus(int prefabID);
-    static float GetPerkRangeAttackBonus(int prefabID);
-    static float GetPerkMeleeAttackBonus(int prefabID);
-    static float GetPerkRangeCriticalBonus(int prefabID);
-    static float GetPerkMeleeCriticalBonus(int prefabID);
-    static int GetPerkMoveCountBonus(int prefabID);
-    static int GetPerkAttackCountBonus(int prefabID);
-    static int GetPerkCounterCountBonus(int prefabID);
-    static float GetPerkDefendBonus(int prefabID);
-    static float GetPerkCritImmuneBonus(int prefabID);
-    static float GetPerkDamageReductionBonus(int prefabID);
-    /// Negative for a reduction, as is the next.
-    static int GetPerkAttackAPReductionBonus(int prefabID);
-    static int GetPerkMoveAPReductionBonus(int prefabID);
-
     static inline Ref<PerkManagerQN> instance;
     static inline std::vector<PerkPtr> perkList;
     static inline UnitStatModifier globalUnitStats;

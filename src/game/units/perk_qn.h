@@ -46,8 +46,6 @@ enum class PerkTypeQN {
 
 inline constexpr int kPerkTypeCount = static_cast<int>(PerkTypeQN::APMoveReduc) + 1;
 
-enum class StartingState { Default, Locked, Unlocked };
-
 /// The answers of `PerkQN::IsAvailable`.
 enum PerkAvailability : int {
     kPerkAvailable = 0,
@@ -94,7 +92,6 @@ struct PerkQN {
     bool unlocked = false;
     bool evoked = false;
     bool availableInScene = true;
-    StartingState startingState = StartingState::Default;
 };
 
 using PerkPtr = std::shared_ptr<PerkQN>;

@@ -37,7 +37,7 @@ public:
     /// Limit of a missile's random launch yaw.
     float shootAngleY = 30;
     bool missileInitialBoost = true;
-    float beamDuration = 0.5f;
+    float beamDuration = 0.5F;
     float beamLength = kInfinity;
     Ref<LineRenderer> lineRenderer;
     float effectDuration = 1;
@@ -63,10 +63,10 @@ private:
     Routine MissileSpeedRoutine();
     Routine BeamRoutine();
     Routine EffectRoutine();
-    Routine Fly();
+    float LaunchPitch() const;
+    Routine Fly(Quat launchTurn);
     void ShowLaunch();
     void ShowImpact(Vec3 position) const;
-    void DeliverAbility();
 };
 
 } // namespace sixfold

@@ -41,6 +41,7 @@ struct UnitAbility : Effect {
     bool Affects(const UnitQN& unit) const;
     /// Whether the target type picks this unit for a caster of the given faction. Tile types pick no unit.
     bool Targets(int casterFactionID, const UnitQN& unit) const;
+    bool RollFailure() const;
     bool TargetsTiles() const {
         return targetType == AbilityTargetType::AllTile || targetType == AbilityTargetType::EmptyTile;
     }
@@ -82,9 +83,9 @@ struct UnitAbility : Effect {
 
     // Whether it works.
     bool canFail = false;
-    float failChance = 0.15f;
+    float failChance = 0.15F;
     bool canMiss = false;
-    float hitChance = 0.15f;
+    float hitChance = 0.15F;
     bool useFlatHitChance = false;
     bool useRangeAttackSkill = false;
     bool useMeleeAttackSkill = false;

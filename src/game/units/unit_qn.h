@@ -58,7 +58,7 @@ public:
     int GetUnitDmgReduc() const { return std::max(0, damageReduc); }
     int GetUnitAPCostAttack() const { return std::max(0, APCostAttack); }
     int GetUnitAPCostMove() const { return std::max(0, APCostMove); }
-    float GetUnitCounterDmgModifier() const { return std::max(0.0f, counterDmgModifier); }
+    float GetUnitCounterDmgModifier() const { return std::max(0.0F, counterDmgModifier); }
     /// Tiles the unit may still walk this turn.
     int GetUnitMoveRange() const;
     /// Tiles it can walk and still pay for an attack; negative when it cannot pay for one now.
@@ -141,7 +141,7 @@ public:
     /// Rolls the damage over time of the unit's effects; 0 or negative.
     int CalculateHPDamagePerTurn() const;
     void AdjustStatsForDifficulty();
-    /// Brings the unit up to date with the unlocked perks; defined beside the perk manager.
+    /// Brings the unit up to date with the unlocked perks; see unit_perks.cpp.
     void InitPerkBonus();
 
     // --- Rounds, selection and fog of war: unit_turn.cpp ---
@@ -261,6 +261,8 @@ public:
     int DoActivateAbility(AbilityPtr unitAbility);
     /// Pays for a use.
     void AbilityActivated(const AbilityPtr& uAB, bool reselect);
+    /// Hands a clone to the tile or to the unit on it, as the target type says; false if it passes both over.
+    bool Deliver(const UnitAbility& ability, Ref<Tile> tile);
     /// Receives an ability: waits, lets it roll to hit and applies it.
     Routine ApplyAbilityDelay(AbilityPtr unitAbility);
     Routine SpawnAbilityEffect(Ref<Object> effect, float delay, Vec3 pos);
@@ -339,7 +341,7 @@ public:
     Ref<Object> shootObject;
     Ref<Object> shootPoint;
     std::vector<Ref<Object>> shootPoints;
-    float shootPointDelay = 0.05f;
+    float shootPointDelay = 0.05F;
     /// The longest wait for the attack animation to release the shot.
     float shootDelayTime = 0;
 
@@ -356,12 +358,11 @@ public:
     float hideCorpseTime = 3;
     bool lowerOnDeath = false;
     float lowerDeathSpeed = 0;
-    float slideDownValueOnDeath = 0.35f;
+    float slideDownValueOnDeath = 0.35F;
     std::vector<Ref<Object>> obsToLower;
     /// The fall has been shown, and lasts `killedTime` seconds.
     bool beenKilled = false;
     float killedTime = 0;
-    bool destroyMusicPlayed = false;
 
 private:
     void OnWake() override;
@@ -381,6 +382,7 @@ private:
     Routine Approach(Ref<Tile> origin, Ref<Tile> target, int range);
     Routine AttackWhatIsInRange();
     Routine UpdateChargeBonus();
+    void EndAttacksIfUnaffordable();
     void ReselectAfterMove();
     void RefreshMovementPassives();
     void AnnounceEncirclements();
@@ -429,10 +431,10 @@ private:
     int Availability(const UnitAbility& ability) const;
     int UseFromList(const std::vector<AbilityPtr>& list, int position);
     void PayForAbility(UnitAbility& ability);
-    void Deliver(const UnitAbility& ability, Ref<Tile> tile);
-    void FollowChain(const UnitAbility& ability, Ref<Tile> tile, bool needsTarget);
+    void FollowChain(const UnitAbility& ability, Ref<Tile> tile);
     Routine UnitAbilityTargetSelectedRoutine(AbilityPtr ability, TileList tiles);
     Routine UnitAbilityTargetSelectedRoutineAI(AbilityPtr ability, TileList tiles);
+    bool FailsTargetedUse(const UnitAbility& ability);
     bool RefusesTarget(const UnitAbility& ability, Ref<UnitQN> target);
     void DeliverToTiles(const AbilityPtr& ability, const TileList& tiles, TargetedUse use);
     void PlaceOnEmptyTile(const EffectAttr& effect, Ref<Tile> tile, TargetedUse use);
@@ -457,6 +459,7 @@ private:
     void ShowAbilityAnimation(const UnitAbility& ability);
     void ShowAbilityUse(const UnitAbility& ability);
     void ShowAbilityFailure(const UnitAbility& ability);
+    void ShowAbilityHits(const UnitAbility& ability, const TileList& tiles);
     void ShowTargetEffect(const UnitAbility& ability, Ref<Tile> tile);
     void PlayFailureSound();
     void RemoveObstacle();

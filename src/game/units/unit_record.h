@@ -83,8 +83,8 @@ struct UnitRecord {
     int meleeDamageMin = 2;
     int meleeDamageMax = 6;
     int damageTypeMelee = 0;
-    float attMelee = 0.9f;
-    float criticalMelee = 0.1f;
+    float attMelee = 0.9F;
+    float criticalMelee = 0.1F;
     /// Melee skill gained per hit this turn.
     float repeatedHitMeleeBonus = 0;
     int meleeDamageBlastRadius = 0;
@@ -97,8 +97,8 @@ struct UnitRecord {
     int rangeDamageMin = 2;
     int rangeDamageMax = 6;
     int damageTypeRange = 0;
-    float attRange = 0.7f;
-    float criticalRange = 0.1f;
+    float attRange = 0.7F;
+    float criticalRange = 0.1F;
     int maxShortRange = 0;
     int maxMediumRange = 0;
     float shortRangeModifier = 0;
@@ -111,7 +111,7 @@ struct UnitRecord {
 
     // Defending.
     int armorType = 0;
-    float defend = 0.1f;
+    float defend = 0.1F;
     float critDef = 0;
     int damageReduc = 0;
 

@@ -1,0 +1,67 @@
+#include "game/units/short_form.h"
+
+#include "engine/data/content_index.h"
+#include "engine/data/schema.h"
+
+namespace sixfold {
+namespace {
+
+/// Fields that several entries share. They are checked where they are used.
+struct Preset {
+    static constexpr std::string_view kKind = "preset";
+};
+
+DataNode WithPresets(DataNode entry) {
+    const DataNode like = entry["like"];
+    entry.Erase("like");
+    DataNode merged = DataNode::Map(entry);
+    for (const DataNode& name : like.IsScalar() ? std::vector{like} : like.Items()) {
+        if (!ContentIndex::Current().Has(Preset::kKind, name.Text()))
+            name.Fail("there is no preset '" + name.Text() + "'");
+        merged = merged.MergedWith(WithPresets(ContentIndex::Current().Resolved(Preset::kKind, name.Text())));
+    }
+    return merged.MergedWith(entry);
+}
+
+DataNode Converted(const DataNode& value, const ShortKey& key) {
+    if (!key.convert || value.IsNull()) return value;
+    if (!value.IsList()) return key.convert(value);
+    DataNode list = DataNode::List({}, value);
+    for (const DataNode& item : value.Items()) list.Append(key.convert(item));
+    return list;
+}
+
+DataNode TemplateIn(const char* folder, const DataNode& name) {
+    return DataNode::Scalar(std::string("template:") + folder + name.Text(), name);
+}
+
+} // namespace
+
+template <> struct Codec<Preset> {
+    static void Read(Preset& /*preset*/, const DataNode& node, const ReadContext& /*context*/) { WithPresets(node); }
+};
+
+const RegisterAssets<Preset> registeredPresets;
+
+DataNode ExpandShortForm(const DataNode& entry, std::span<const ShortKey> keys) {
+    DataNode fields = WithPresets(entry);
+    for (const ShortKey& key : keys) {
+        if (!fields.Has(key.key)) continue;
+        const DataNode value = Converted(fields[key.key], key);
+        fields.Erase(key.key);
+        fields.Set(key.field, value);
+    }
+    return fields;
+}
+
+DataNode AbilityIDOf(const DataNode& name) {
+    ContentIndex& content = ContentIndex::Current();
+    if (!content.Has("ability", name.Text())) name.Fail("there is no ability '" + name.Text() + "'");
+    return content.Resolved("ability", name.Text()).Required("ID");
+}
+
+DataNode EffectTemplate(const DataNode& name) { return TemplateIn("Effects/", name); }
+DataNode ShotTemplate(const DataNode& name) { return TemplateIn("Shots/", name); }
+DataNode UnitTemplate(const DataNode& name) { return TemplateIn("Units/", name); }
+
+} // namespace sixfold

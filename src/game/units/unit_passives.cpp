@@ -1,0 +1,168 @@
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "game/battle/unit_control.h"
+#include "game/grid/grid_manager.h"
+#include "game/grid/tile.h"
+#include "game/units/ability_manager_qn.h"
+#include "game/units/unit_qn.h"
+#include "game/units/unit_support.h"
+
+namespace sixfold {
+namespace {
+
+constexpr float kLowHealth = 0.25F;
+constexpr int kManyEnemies = 11;
+
+/// A passive that holds while the tiles walked this turn lie within a span.
+struct MovementTrigger {
+    UnitQN::PassiveTrigger flag;
+    int fewestTiles;
+    int mostTiles;
+
+    bool Holds(int tiles) const { return tiles >= fewestTiles && tiles <= mostTiles; }
+};
+
+constexpr int kAnyNumber = std::numeric_limits<int>::max();
+constexpr MovementTrigger kMovementTriggers[] = {
+    {&UnitAbility::isNoMoveAbility, -kAnyNumber, 0},
+    {&UnitAbility::isLowMoveAbility, -kAnyNumber, 4},
+    {&UnitAbility::isHighMoveAbility, 9, kAnyNumber},
+};
+
+/// The database's originals of the unit's passives with this trigger.
+std::vector<const UnitAbility*> PassivesOf(const UnitQN& unit, UnitQN::PassiveTrigger trigger) {
+    std::vector<const UnitAbility*> passives;
+    for (const int ID : unit.passiveAbilityIDList) {
+        const UnitAbility* passive = AbilityManagerQN::Find(ID);
+        if (passive && passive->*trigger) passives.push_back(passive);
+    }
+    return passives;
+}
+
+void SwitchPassives(UnitQN& unit, UnitQN::PassiveTrigger trigger, bool on) {
+    if (on) unit.ApplyPassiveAbilities(trigger);
+    else unit.RemovePassiveAbilities(trigger);
+}
+
+TileList TilesAround(const UnitAbility& ability, Ref<Tile> centre, bool onDeath) {
+    if (ability.aoeRange == 0) return {centre};
+    const bool anyTile = onDeath && ability.targetType == AbilityTargetType::AllTile;
+    TileList tiles = anyTile ? GridManager::GetAOETile(centre, ability.aoeRange)
+                             : GridManager::GetWalkableTilesWithinRange(centre, ability.aoeRange);
+    if (ability.includeCasterInEffect) tiles.insert(tiles.begin(), centre);
+    return tiles;
+}
+
+} // namespace
+
+void UnitQN::ApplyPassiveAbilities(PassiveTrigger trigger) {
+    for (const UnitAbility* passive : PassivesOf(*this, trigger)) {
+        if (!CheckForAbility(passive->name)) ApplyAbility(passive->Clone());
+    }
+}
+
+void UnitQN::RemovePassiveAbilities(PassiveTrigger trigger) {
+    for (const AbilityPtr& active : std::vector(activeUnitAbilityEffectList)) {
+        if ((*active).*trigger) RemoveAbility(active);
+    }
+}
+
+bool UnitQN::CheckForAbility(const std::string& abilityName) const {
+    return Contains(arrivingAbilities_, abilityName) ||
+           std::ranges::any_of(activeUnitAbilityEffectList,
+                               [&](const AbilityPtr& active) { return active->name == abilityName; });
+}
+
+bool UnitQN::CheckIfManyEnemiesVisible() {
+    return occupiedTile && Count(UnitControl::GetAllHostileWithinUnitSight(this)) >= kManyEnemies;
+}
+
+void UnitQN::RefreshManyEnemiesPassives() {
+    // Lines of sight are dear, and few units care.
+    constexpr PassiveTrigger kTrigger = &UnitAbility::isManyEnemiesVisibleAbility;
+    SwitchPassives(*this, kTrigger, !PassivesOf(*this, kTrigger).empty() && CheckIfManyEnemiesVisible());
+}
+
+void UnitQN::RefreshLowHealthPassives() {
+    const bool low = static_cast<float>(HP) <= kLowHealth * static_cast<float>(fullHP);
+    SwitchPassives(*this, &UnitAbility::isLowHealthAbility, low);
+}
+
+void UnitQN::RefreshMovementPassives() {
+    for (const MovementTrigger& trigger : kMovementTriggers) {
+        SwitchPassives(*this, trigger.flag, trigger.Holds(tilesMovedThisTurn));
+    }
+    RefreshManyEnemiesPassives();
+}
+
+void UnitQN::RefreshPassiveAbilities() {
+    for (const Ref<UnitQN> unit : UnitList(UnitControl::GetAllUnit())) {
+        unit->ApplyPassiveAbilities(&UnitAbility::isAlwaysOnAbility);
+        // Only a move takes a movement passive away.
+        for (const MovementTrigger& trigger : kMovementTriggers) {
+            if (trigger.Holds(unit->tilesMovedThisTurn)) unit->ApplyPassiveAbilities(trigger.flag);
+        }
+        unit->RefreshManyEnemiesPassives();
+    }
+}
+
+UnitList UnitQN::ReceiversAround(const UnitAbility& ability) {
+    UnitList receivers;
+    if (ability.targetType == AbilityTargetType::AllUnits) {
+        receivers = UnitControl::GetAllUnitsWithinDistance(occupiedTile, ability.aoeRange);
+    } else if (ability.targetType == AbilityTargetType::Friendly) {
+        receivers = UnitControl::GetAllAlliesWithinDistance(this, ability.aoeRange, true);
+    } else if (ability.targetType == AbilityTargetType::Hostile) {
+        receivers = UnitControl::GetAllHostilesWithinDistance(this, ability.aoeRange, true);
+    }
+    if (!ability.includeCasterInEffect) std::erase(receivers, Ref<UnitQN>(this));
+    return receivers;
+}
+
+void UnitQN::ApplyAuraPassiveAbilities() {
+    if (!occupiedTile) return;
+    for (const UnitAbility* aura : PassivesOf(*this, &UnitAbility::isAuraPassiveAbility)) {
+        for (const Ref<UnitQN> receiver : ReceiversAround(*aura)) receiver->ApplyAbility(aura->Clone());
+    }
+}
+
+void UnitQN::RefreshAuraAbilities() {
+    const UnitList units = UnitControl::GetAllUnit();
+    for (const Ref<UnitQN> unit : units) {
+        if (unit && !unit->died_) unit->RemovePassiveAbilities(&UnitAbility::isAuraPassiveAbility);
+    }
+    for (const Ref<UnitQN> unit : units) {
+        if (unit && !unit->died_) unit->ApplyAuraPassiveAbilities();
+    }
+}
+
+void UnitQN::ApplyOnDeathAbilities() {
+    for (const int ID : onDeathAbilityIDList) {
+        if (const UnitAbility* ability = AbilityManagerQN::Find(ID)) FireAround(*ability, true);
+    }
+}
+
+void UnitQN::ActivateOnEnemyKillAbility() {
+    Log::Debug("ENEMY KILL ABILITY CALLED");
+    for (const UnitAbility* ability : PassivesOf(*this, &UnitAbility::isOnEnemyKillAbility))
+        FireAround(*ability, false);
+}
+
+void UnitQN::FireAround(const UnitAbility& ability, bool onDeath) {
+    if (!occupiedTile) return;
+    if (IsVisibleToPlayer()) PlaceEffect(ability.effectUse, occupiedTile->pos);
+    if (ability.TargetsTiles()) {
+        for (const Ref<Tile> tile : TilesAround(ability, occupiedTile, onDeath)) {
+            tile->ApplyAbility(ability.Clone());
+            ShowTargetEffect(ability, tile);
+        }
+        return;
+    }
+    const bool showOnCaster = ability.includeCasterInEffect && ability.targetType != AbilityTargetType::Hostile;
+    for (const Ref<UnitQN> receiver : ReceiversAround(ability)) {
+        receiver->ApplyAbility(ability.Clone());
+        ShowTargetEffect(ability, showOnCaster ? occupiedTile : receiver->occupiedTile);
+    }
+}
+
+} // namespace sixfold
