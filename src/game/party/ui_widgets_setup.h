@@ -16,6 +16,7 @@ class UIWidgetsUnitSelection;
 class UIWidgetsSetup final : public Component {
 public:
     static void Describe(Schema<UIWidgetsSetup>& schema);
+    void Check(Problems& problems) const override;
 
     // Without such a screen in the scene, the last two do nothing.
     static bool IsSetupScene() { return bool(instance); }
@@ -61,7 +62,7 @@ private:
 
     int StartingPool() const;
     void ShowTab(bool showUnits);
-    bool StoreSelection() const;
+    void StoreSelection() const;
     void LeaveFor(const std::string& scene) const;
     Routine DestroyMessage(Ref<Object> message);
 

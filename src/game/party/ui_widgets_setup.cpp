@@ -1,0 +1,214 @@
+#include "game/party/ui_widgets_setup.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "engine/data/schema.h"
+#include "engine/prefs/prefs.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/tween.h"
+#include "game/battle/global_stats_qn.h"
+#include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
+#include "game/battle_ui/widgets/widgets_item_codec.h"
+#include "game/campaign/scene_flow.h"
+#include "game/party/hero_classes.h"
+#include "game/party/ui_widgets_unit_selection.h"
+#include "game/units/unit_qn.h"
+
+namespace sixfold {
+namespace {
+
+const RegisterComponents<UIWidgetsSetup> registered;
+
+/// Where the available list holds the quick team, by party position.
+constexpr int kQuickTeamPlaces[] = {0, 10, 8, 1, 9, 6};
+
+constexpr float kMessageSpacing = 20;
+constexpr float kMessageRiseTime = 0.15F;
+constexpr float kMessageShowTime = 1.25F;
+constexpr float kMessageShrinkTime = 0.5F;
+constexpr float kMessageRemovalDelay = 0.75F;
+constexpr float kShrunkScale = 0.01F;
+
+void MarkTab(WidgetsButton& tab, bool isCurrent) {
+    tab.uiButton->SetInteractable(!isCurrent);
+    tab.spriteBG->spriteName = isCurrent ? "Dark" : "Button";
+}
+
+} // namespace
+
+void UIWidgetsSetup::Describe(Schema<UIWidgetsSetup>& schema) {
+    using Self = UIWidgetsSetup;
+    schema.Field("loadMode", &Self::loadMode)
+        .Field("isTeamReselect", &Self::isTeamReselect)
+        .Field("startingPlayerPoint", &Self::startingPlayerPoint)
+        .Field("mainMenu", &Self::mainMenu)
+        .Field("nextScene", &Self::nextScene)
+        .Field("randomNextScene", &Self::randomNextScene)
+        .Field("nextScenes", &Self::nextScenes)
+        .Field("uiUnitSelection", &Self::uiUnitSelection)
+        .Field("uiPerk", &Self::uiPerk)
+        .Field("buttonTabUnit", &Self::buttonTabUnit)
+        .Field("buttonTabPerk", &Self::buttonTabPerk)
+        .Field("lbPoint", &Self::lbPoint)
+        .Field("fadeOutScreen", &Self::fadeOutScreen)
+        .Field("lbGlobalMessage", &Self::lbGlobalMessage)
+        .Handler("OnTabUnitButton", &Self::OnTabUnitButton)
+        .Handler("OnTabPerkButton", &Self::OnTabPerkButton)
+        .Handler("OnMenuButton", &Self::OnMenuButton)
+        .Handler("OnNextSceneButton", &Self::OnNextSceneButton)
+        .Handler("OnNextScenPreChosenTeam", &Self::OnNextScenPreChosenTeam)
+        .Handler("OnResetAllStats", &Self::OnResetAllStats)
+        .Handler("OnDisplayMessage", &Self::DoDisplayMessage);
+}
+
+void UIWidgetsSetup::Check(Problems& problems) const {
+    for (const std::string& scene : nextScenes) CheckSceneLink(problems, scene);
+    for (const std::string& scene : {nextScene, mainMenu}) {
+        if (!scene.empty()) CheckSceneLink(problems, scene);
+    }
+}
+
+void UIWidgetsSetup::OnStart() {
+    playerPoint = StartingPool();
+    UpdatePoints(0);
+    uiUnitSelection->Init();
+    if (!uiPerk) return;
+    buttonTabUnit.Init();
+    buttonTabPerk.Init();
+    uiPerk->showPlayerPoint = false;
+    uiPerk->UpdatePoint();
+}
+
+/// The stored points are shared by all games, and an earlier one may have spent them: there is always enough to
+/// fill the team.
+int UIWidgetsSetup::StartingPool() const {
+    if (loadMode != LoadMode::UsePersistantData) return startingPlayerPoint;
+    GlobalStatsQN::Init();
+    int pool = GlobalStatsQN::playerPoint;
+    for (const Ref<UnitQN> unit : uiUnitSelection->availableUnitList) {
+        pool = std::max(pool, unit->pointCost * uiUnitSelection->maxSelectedUnitCount);
+    }
+    return pool;
+}
+
+void UIWidgetsSetup::UpdatePoints(int val) {
+    if (!instance) return;
+    playerPoint += val;
+    instance->lbPoint->text = "Point: " + std::to_string(playerPoint);
+}
+
+void UIWidgetsSetup::ShowTab(bool showUnits) {
+    MarkTab(buttonTabUnit, showUnits);
+    MarkTab(buttonTabPerk, !showUnits);
+    if (showUnits) {
+        uiPerk->Hide();
+        uiUnitSelection->Show();
+    } else {
+        uiPerk->Show();
+        uiUnitSelection->Hide();
+    }
+}
+
+void UIWidgetsSetup::DisplayMessage(const std::string& msg) {
+    if (instance) instance->DoDisplayMessage(msg);
+}
+
+void UIWidgetsSetup::DoDisplayMessage(const std::string& msg) {
+    if (!lbGlobalMessage) return;
+    int linesAbove = Count(msgList_);
+    for (const Ref<Object> older : msgList_) {
+        const Vec3 rise = kUp * (kMessageSpacing * static_cast<float>(linesAbove--));
+        TweenPosition::Start(older, kMessageRiseTime, lbGlobalMessage->LocalPosition() + rise);
+    }
+
+    const Ref<Object> message = Instantiate(lbGlobalMessage, lbGlobalMessage->Parent());
+    message->Get<Label>()->text = msg;
+    msgList_.push_back(message);
+    StartRoutine(DestroyMessage(message));
+}
+
+Routine UIWidgetsSetup::DestroyMessage(Ref<Object> message) {
+    co_await Seconds(kMessageShowTime);
+    TweenScale::Start(message, kMessageShrinkTime, kOne * kShrunkScale);
+    co_await Seconds(kMessageRemovalDelay);
+    RemoveFirst(msgList_, message);
+    Destroy(message);
+}
+
+void UIWidgetsSetup::LeaveFor(const std::string& scene) const {
+    ChangeScene({.target = scene, .fadeScreen = fadeOutScreen});
+}
+
+void UIWidgetsSetup::OnMenuButton() {
+    if (mainMenu.empty()) {
+        Log::Warning("Menu scene name not specified");
+        return;
+    }
+    LeaveFor(mainMenu);
+}
+
+void UIWidgetsSetup::OnNextSceneButton() {
+    std::string choice = nextScene;
+    if (randomNextScene) {
+        std::erase(nextScenes, "");
+        choice = nextScenes.empty() ? "" : Random::Pick(nextScenes);
+    }
+    if (choice.empty()) {
+        Log::Warning("Next scene is not specified");
+        return;
+    }
+    OnStartBattle(choice);
+}
+
+void UIWidgetsSetup::OnStartBattle(const std::string& sceneToLoad) {
+    if (IsLeavingScene()) return;
+    if (uiUnitSelection->selectedUnitList.empty()) {
+        DisplayMessage("No unit is selected!");
+        return;
+    }
+    StoreSelection();
+    LeaveFor(sceneToLoad);
+}
+
+void UIWidgetsSetup::StoreSelection() const {
+    const UnitList& selected = uiUnitSelection->selectedUnitList;
+    if (loadMode == LoadMode::UseTemporaryData) GlobalStatsQN::tempPlayerUnitList = selected;
+    if (loadMode != LoadMode::UsePersistantData) return;
+
+    if (!isTeamReselect) {
+        GlobalStatsQN::SetPlayerPoint(playerPoint);
+        GlobalStatsQN::SetPlayerUnitList(selected);
+        return;
+    }
+    Log::Debug("Entered non team select screen");
+    UnitList party = GlobalStatsQN::GetPlayerUnitList();
+    const int position = Prefs().GetInt(SlotKey(kHeroToSwapKey));
+    if (!IsPartyPosition(position) || !HasIndex(party, position)) return;
+    party[position] = selected.front();
+    GlobalStatsQN::SetPlayerUnitList(party);
+}
+
+void UIWidgetsSetup::OnNextScenPreChosenTeam() {
+    if (IsLeavingScene()) return;
+    if (loadMode == LoadMode::UsePersistantData && !isTeamReselect) {
+        const UnitList& available = uiUnitSelection->availableUnitList;
+        UnitList team;
+        for (const int place : kQuickTeamPlaces) {
+            if (HasIndex(available, place)) team.push_back(available[place]);
+        }
+        GlobalStatsQN::SetPlayerPoint(playerPoint);
+        GlobalStatsQN::SetPlayerUnitList(team);
+    }
+    LeaveFor(nextScene);
+}
+
+void UIWidgetsSetup::OnResetAllStats() {
+    GlobalStatsQN::ResetAll();
+    LeaveFor(Scenes::ActiveName());
+}
+
+} // namespace sixfold
