@@ -18,7 +18,7 @@ class Checker {
 public:
     std::vector<std::string> Run() {
         for (const std::string& path : library_.TemplatePaths()) {
-            Attempt(library_.TemplateSource(path).value(), [&] { CheckTree(*library_.FindTemplate(path)); });
+            Attempt(library_.TemplateSource(path).value(), [&] { CheckTemplate(path); });
         }
         for (const std::string& name : library_.SceneNames()) {
             Attempt(library_.SceneSource(name).value(), [&] { CheckScene(name); });
@@ -26,6 +26,9 @@ public:
         World::Current().BeginScene();
         World::Current().WakeScene();
         problems_.scene.clear();
+        for (const auto& loose : looseEnds_) {
+            if (!library_.IsBase(loose.first)) Catching([&] { throw loose.second; });
+        }
 
         for (const auto& key : library_.Index().Keys()) {
             if (!visited_.contains({key.kind, key.name})) Attempt({key.kind, key.name}, [&] { CheckAsset(key); });
@@ -60,6 +63,16 @@ private:
             component->Check(problems_);
     }
 
+    /// A piece of something larger may name objects outside itself; it is checked in whatever starts from it.
+    void CheckTemplate(const std::string& path) {
+        try {
+            CheckTree(*library_.FindTemplate(path));
+        } catch (const ContentError& error) {
+            if (std::string_view(error.what()).find("there is no object") == std::string_view::npos) throw;
+            looseEnds_.emplace(path, error);
+        }
+    }
+
     void CheckScene(const std::string& name) {
         problems_.scene = name;
         World::Current().BeginScene();
@@ -74,6 +87,7 @@ private:
 
     ContentLibrary& library_ = ContentLibrary::Current();
     Problems problems_;
+    std::map<std::string, ContentError> looseEnds_;
     std::set<std::pair<std::string, std::string>> visited_;
 };
 

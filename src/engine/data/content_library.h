@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/data/content_index.h"
 #include "engine/data/content_kinds.h"
 #include "engine/data/type_info.h"
@@ -38,6 +40,10 @@ public:
     /// A scene's or template's ordinary data, before inheritance: a short form is expanded by its kind.
     DataNode Written(const Source& source) const;
 
+    /// Whether something that has been expanded so far starts from this template.
+    bool IsBase(const std::string& path) const { return bases_.contains(path); }
+    void NoteBase(const std::string& path) const { bases_.insert(path); }
+
     const void* FindAsset(const AssetKind& kind, std::string_view name);
     /// Null for a kind that is not registered as an asset.
     static const AssetKind* FindAssetKind(std::string_view kind);
@@ -45,6 +51,7 @@ public:
 private:
     std::shared_ptr<ContentIndex> index_;
     std::map<std::string, Ref<Object>, std::less<>> templates_;
+    mutable std::set<std::string> bases_;
     /// By kind and name. A null record is one that is being read.
     std::map<std::string_view, std::map<std::string, std::shared_ptr<void>, std::less<>>> assets_;
 };

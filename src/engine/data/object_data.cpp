@@ -68,6 +68,7 @@ private:
                 arguments.Set(name, value);
                 unused.Erase(name);
             }
+            if (family == Family::Template) library_.NoteBase(base.Text());
             under = under.MergedWith(Expand(family, base, arguments));
         }
         for (const auto& [name, value] : unused.Entries()) value.Fail("there is no parameter '" + name + "'");
