@@ -70,7 +70,8 @@ std::uint64_t BattleState() {
         if (unit->occupiedTile) state.Add(unit->occupiedTile->column + unit->occupiedTile->row * 1000);
     }
     const Ref<ObjectiveManager> objective = ObjectiveManager::instance;
-    if (objective && (objective->roundsToSurvive > 0 || objective->timeLimit > 0)) state.Add(GameControlQN::roundCounter);
+    if (objective && (objective->roundsToSurvive > 0 || objective->timeLimit > 0))
+        state.Add(GameControlQN::roundCounter);
     return state.Value();
 }
 
@@ -118,7 +119,8 @@ private:
 
 void Bot::WaitUntil(const std::function<bool()>& done) {
     const auto isOver = [&] {
-        if (battle_.Since(BattleState()) > kStallTime) throw PlayFailure("the battle has made no progress for two minutes");
+        if (battle_.Since(BattleState()) > kStallTime)
+            throw PlayFailure("the battle has made no progress for two minutes");
         if (Clock::Time() - began_ > kLongestBattle) throw PlayFailure("the battle does not come to an end");
         caution_ = 1 - Clamp01(static_cast<float>(life_.Since(LifeState())) / kStandOffTime);
         return GameControlQN::battleEnded || done();
@@ -150,7 +152,8 @@ void Bot::Begin() {
     const Ref<EquipmentManager> equipment = GameControlQN::instance->equipMgr;
     WaitUntil([&] {
         if (equipment->partyReady) return true;
-        if (!ClickIfThere("Auto Place") && !ClickIfThere("Start Battle") && !ClickIfThere("To Arms!")) DismissMessages();
+        if (!ClickIfThere("Auto Place") && !ClickIfThere("Start Battle") && !ClickIfThere("To Arms!"))
+            DismissMessages();
         player_.Wait(kSettlingTime);
         return false;
     });
@@ -226,7 +229,7 @@ bool Bot::Strike(Ref<UnitQN> hero) {
 void Bot::Use(Ref<UnitQN> hero, const AbilityOrder& order) {
     const AbilityPtr ability = (order.fromItem ? hero->unitItemAbilityList : hero->unitAbilityList).at(order.slot);
     player_.Note(hero->unitName + " uses " + ability->name);
-    ClickControl(player_, fmt::format("{} {}", order.fromItem ? "Item" : "Skill", order.slot));
+    ClickControl(player_, fmt::format("{} {}", order.fromItem ? "Item Skill" : "Skill", order.slot));
     if (order.target && GridManager::targetTileSelectMode) PressTile(player_, order.target);
     Settle(ability->delay + ability->applyEffectDelay + kSettlingTime);
     // The target was refused, or the ability has chained into another that wants one.

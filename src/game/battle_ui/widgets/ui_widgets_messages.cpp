@@ -61,6 +61,7 @@ Routine UIWidgets::RemoveFloatingMessage(Ref<Object> message) {
 }
 
 void UIWidgets::AddLogMessage(const std::string& msg) {
+    onLogMessageE.Raise(msg);
     if (!instance) return;
     std::string incoming = msg;
     for (int line = 0; line < Count(instance->activityLogLbl); ++line) {
