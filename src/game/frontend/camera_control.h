@@ -9,6 +9,7 @@ namespace sixfold {
 class Camera;
 class Tile;
 class UnitQN;
+struct Touch;
 
 /// The battle camera. Its object is the pivot that moves over the board and turns; the main camera is a child that
 /// looks at it from behind. A second camera gives a close view of an attack.
@@ -113,20 +114,21 @@ private:
     // Input (camera_input.cpp)
     void HandleInput();
     void PanByTouch();
+    void FollowDrag(const Touch& touch);
     void PanByKeys();
     void PanAtEdges();
     void Pan(Vec3 way, float amount);
     void RotateByTouch();
     void RotateByKeys();
     void RotateByButtons();
-    void Turn(float degreesASecond);
-    void Tilt(float degreesASecond, float margin);
+    void Rotate(float turn, float tilt, float margin);
     void ZoomByPinch();
     void ZoomByRamps();
     void ZoomByWheel();
     void ZoomByButtons();
     void MoveCloser(float distance);
     void SetZoom(float value);
+    float Radius() const;
     void ApplyZoom();
 
     Routine ActionCamRoutine(Ref<Tile> attacker, Ref<Tile> target);
@@ -135,6 +137,7 @@ private:
     Routine DoOnActionCompleted();
 
     std::optional<Vec2> lastTouchPos_;
+    bool dragIsOnInterface_ = false;
     float deltaT_ = 1; ///< This frame's step, whatever the battle's speed.
 };
 

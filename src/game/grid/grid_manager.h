@@ -60,6 +60,8 @@ public:
     void GenerateHexGrid();
     void GenerateSquareGrid();
     void GenerateUnit();
+    /// The cells that generating a board of this kind lays out.
+    BoardLayout GeneratedLayout(TileType kind) const;
     /// Lays one more tile, not yet linked.
     Ref<Tile> AddTile(const BoardLayout& layout, int column, int row);
 
@@ -101,11 +103,15 @@ public:
     /// Selects the player's unit on `ht`; in target mode, confirms `ht` as the ability's target.
     static void Select(Ref<Tile> ht);
     static void Deselect();
+    /// Forgets the lists and the target mode without touching a tile: what they hold belongs to an earlier scene.
+    static void ResetSelectionState();
     void OnNextTurn();
     static void ResetHostileList(Ref<Tile> ht);
     static void ResetWalkableList(Ref<Tile> ht);
     static void ClearHostileList();
     static void ClearWalkableList();
+    /// Hovering and the secondary press wait until the party has its equipment.
+    static bool IsHoverAllowed();
     static void OnHoverEnter(Ref<Tile> tile);
     static void OnHoverExit();
 
@@ -173,21 +179,26 @@ private:
     void OnStart() override;
     void OnDisable() override;
 
-    static void ResetSelectionState();
+    /// Units and pick-ups are put down turned by a multiple of this.
+    static constexpr float kFacingStep = 60;
+    static Quat RandomFacing();
 
     void DestroyTiles();
     void LayTiles(const BoardLayout& layout);
-    void BlockRandomTiles();
-    void Block(Ref<Tile> tile);
-    void LinkTouchingTiles();
-    void ScatterCollectibles();
+    void BlockRandomTiles() const;
+    void Block(Ref<Tile> tile) const;
+    void LinkTouchingTiles() const;
+    void ScatterCollectibles() const;
     void Spawn(int factionID, const FactionSpawnInfo& entry, Ref<Object> parent);
 
     void InitCoverOverlays();
     static void ShowCoverOverlay(const Tile& tile);
-    static void Park(Ref<Object> marker);
+    static void MoveSelectionMarker(Ref<Tile> tile);
+    static void ShowEnemyButtonFor(const Tile& tile);
+    static void ClearHoverPreview();
 
     static void ConfirmTarget(Ref<Tile> ht);
+    static void ClearTargetPreview();
 };
 
 } // namespace sixfold

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace sixfold {
@@ -19,6 +20,9 @@ enum class CoverType { None, BlockHalf, BlockFull };
 
 /// Where a tile stands in the running path search.
 enum class ListState { Unassigned, Open, Close };
+
+/// Where cover shields wait, far off the board, while they are not shown.
+inline constexpr Vec3 kShieldParking{50000, 50000, 50000};
 
 constexpr int SideCount(TileType type) { return type == TileType::Hex ? 6 : 4; }
 

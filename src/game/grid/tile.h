@@ -173,13 +173,13 @@ public:
 private:
     void OnStart() override;
 
-    Asset<Material> MaterialOf(TileState ts) const;
     Ref<Object> MakeWallObject(Ref<Obstacle> wallPrefab, const Tile& other);
     void Relax(Tile& neighbour, const Tile& destination, std::vector<Tile*>& open);
     Routine DoInitCover();
     bool IsHalfCoverCancelled() const;
     void Press(bool withSound);
     void CommandSelectedUnit();
+    bool TakesPointer() const;
 
     static inline std::uint32_t linksRevision_ = 0;
     Ref<MeshRenderer> rend_;
