@@ -12,6 +12,7 @@
 #include "game/battle/game_control_qn.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/frontend/audio_manager.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/layer_manager.h"
 #include "game/grid/tile.h"
@@ -121,6 +122,7 @@ void CameraControl::SetUpCameras() {
         actionCam->SetEnabled(false);
         actionCam->layerMask = shown;
         actionCam->depth = 1;
+        if (AudioManager::instance) AudioManager::SetMusicSourceToListener(actionCam->object());
     }
     actionCamDistance = kShoulderDistance;
 

@@ -100,8 +100,8 @@ void GridManager::OnStart() {
 
 void GridManager::GetAllTile() { allTiles = FindAll<Tile>(); }
 
-Ref<Tile> GridManager::TileAt(int column, int row) {
-    for (const Ref<Tile> tile : GetAllTiles()) {
+Ref<Tile> GridManager::FindTile(int column, int row) const {
+    for (const Ref<Tile> tile : allTiles) {
         if (tile->column == column && tile->row == row) return tile;
     }
     return nullptr;

@@ -36,7 +36,8 @@ public:
     /// Collects `allTiles` from the scene.
     void GetAllTile();
     /// By its place in the level's map; null where there is none.
-    static Ref<Tile> TileAt(int column, int row);
+    static Ref<Tile> TileAt(int column, int row) { return instance->FindTile(column, row); }
+    Ref<Tile> FindTile(int column, int row) const;
     static Ref<Tile> GetNearestTile(Vec3 pos);
     /// `rect` is in world x and z; its upper edges are outside.
     TileList GetTileWithinRect(Rect rect);

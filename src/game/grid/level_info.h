@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -12,17 +13,13 @@ class UnitQN;
 
 /// What a level makes of every unit of one name.
 struct LevelUnit {
-    static void Describe(Schema<LevelUnit>& schema);
-
-    float strength = 1; ///< The party level that it is a match for.
-    DataNode fields;    ///< Further fields of the unit, set after its stats are scaled.
+    std::optional<float> strength; ///< In place of the level's.
+    DataNode fields;               ///< Further fields of the unit, set after its stats are scaled.
 };
 
 /// What a battle's level says about itself.
 class LevelInfo final : public Component {
 public:
-    static void Describe(Schema<LevelInfo>& schema);
-
     /// Null in a scene that is not a level.
     static inline Ref<LevelInfo> instance;
 
@@ -34,7 +31,12 @@ public:
     std::string storyStart; ///< For the briefing.
     std::string storyEnd;   ///< For the victory.
     int partyLevel = 1;     ///< The level of the heroes that the battle is meant for.
+    /// The level of heroes that its units are a match for.
+    float strength = 1;
+    /// By name, every unit that the level can bring onto the board.
     std::map<std::string, LevelUnit> units;
+
+    void Check(Problems& problems) const override;
 
 private:
     void OnWake() override { instance = this; }

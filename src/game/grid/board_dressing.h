@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/grid/biome.h"
+
+namespace sixfold {
+
+/// Beside a board, after it: gives the ground, the cover and the walls the look of a biome once they exist.
+class BoardDressing final : public Component {
+public:
+    Asset<Biome> biome;
+    int seed = 1;
+    /// Left empty, the ground is plain wherever the board's tiles are not blocked.
+    std::vector<BiomeCell> cells;
+
+private:
+    void OnWake() override;
+};
+
+} // namespace sixfold

@@ -1,0 +1,119 @@
+#include "game/grid/level_info.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/lists.h"
+#include "engine/data/content_check.h"
+#include "engine/data/schema.h"
+#include "game/battle/game_control_qn.h"
+#include "game/battle/lever_manager.h"
+#include "game/grid/grid_manager.h"
+#include "game/grid/tile.h"
+#include "game/units/unit_qn.h"
+
+namespace sixfold {
+namespace {
+
+/// What each point of strength above 1 adds to a unit (`growth Strength:`).
+struct Growth {
+    static constexpr std::string_view kKind = "growth";
+    static void Describe(Schema<Growth>& schema) {
+        schema.Field("life", &Growth::life)
+            .Field("damage", &Growth::damage)
+            .Field("reward", &Growth::reward)
+            .Field("skill", &Growth::skill)
+            .Field("evasion", &Growth::evasion)
+            .Field("armour", &Growth::armour);
+    }
+
+    // Shares of the unit's own value.
+    float life = 0;
+    float damage = 0;
+    float reward = 0;
+    // Amounts.
+    float skill = 0;
+    float evasion = 0;
+    float armour = 0;
+};
+
+const RegisterComponents<LevelInfo> registered;
+const RegisterAssets<Growth> registeredAssets;
+
+constexpr int UnitRecord::*kDamages[] = {
+    &UnitRecord::meleeDamageMin, &UnitRecord::meleeDamageMax,          &UnitRecord::rangeDamageMin,
+    &UnitRecord::rangeDamageMax, &UnitRecord::explodeOnDeathMinDamage, &UnitRecord::explodeOnDeathMaxDamage,
+};
+
+void Strengthen(UnitQN& unit, float strength) {
+    const Growth& growth = *Assets<Growth>::Find("Strength");
+    const float steps = strength - 1;
+    const auto scale = [steps](int& value, float share) {
+        value = RoundToInt(static_cast<float>(value) * (1 + share * steps));
+    };
+    for (const auto damage : kDamages) scale(unit.*damage, growth.damage);
+    // A keg blows up harder in a harder level, but is no harder to set off.
+    if (unit.isContainer) return;
+
+    scale(unit.fullHP, growth.life);
+    scale(unit.pointReward, growth.reward);
+    unit.HP = unit.fullHP;
+    unit.attMelee += growth.skill * steps;
+    unit.attRange += growth.skill * steps;
+    unit.defend += growth.evasion * steps;
+    unit.damageReduc += TruncateToInt(growth.armour * steps);
+    unit.levelNum = RoundToInt(strength);
+}
+
+/// The tiles that can be walked to from `start`, units aside, with `door` standing open.
+TileList Reachable(Ref<Tile> start, Ref<Tile> door) {
+    TileList reached{start};
+    for (int i = 0; i < Count(reached); ++i) {
+        for (const Ref<Tile> next : reached[i]->neighbours) {
+            if ((next->walkable || next == door) && !Contains(reached, next)) reached.push_back(next);
+        }
+    }
+    return reached;
+}
+
+void CheckConnections(const TileList& tiles, Problems& problems) {
+    const auto start = std::ranges::find_if(tiles, [](Ref<Tile> tile) {
+        return tile->openForPlacement || (tile->unit && tile->unit->factionID == kHeroFactionID);
+    });
+    if (start == tiles.end()) {
+        problems.Add("the map has no place for the heroes");
+        return;
+    }
+
+    const Ref<LeverManager> levers = FindFirst<LeverManager>();
+    const Ref<Tile> door = levers ? levers->doorTile : nullptr;
+    const TileList reached = Reachable(*start, door);
+    const auto cutOff = std::ranges::find_if(tiles, [&](Ref<Tile> tile) { return tile->walkable && !Contains(reached, tile); });
+    if (cutOff != tiles.end()) problems.Add(fmt::format("{} is cut off from the heroes", (*cutOff)->object().name));
+
+    if (!door) return;
+    const TileList nearSide = Reachable(*start, nullptr);
+    const auto isNear = [&nearSide](Ref<Tile> lever) { return Contains(nearSide, lever); };
+    problems.Require(std::ranges::any_of(levers->openTiles, isNear), "the door has no lever on the heroes' side");
+}
+
+} // namespace
+
+void LevelInfo::AdjustUnit(UnitQN& unit) {
+    if (!instance) return;
+    const auto entry = instance->units.find(unit.unitName);
+    if (entry == instance->units.end()) return;
+    Strengthen(unit, entry->second.strength.value_or(instance->strength));
+    ReadValue(unit, entry->second.fields, {unit.object()});
+}
+
+void LevelInfo::Check(Problems& problems) const {
+    for (const auto& [name, entry] : units) {
+        UnitQN trial;
+        ReadValue(trial, entry.fields);
+    }
+    const Ref<GridManager> grid = FindFirst<GridManager>();
+    if (!grid->randomizeGridUponStart) CheckConnections(grid->allTiles, problems);
+    else problems.Require(!FindFirst<GameControlQN>()->usesSaveSlot, "a generated board cannot be resumed: it needs usesSaveSlot: false");
+}
+
+} // namespace sixfold
