@@ -4,6 +4,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -95,7 +96,7 @@ void Utility::SetAdditiveMatColorRecursively(Ref<Object> root, Color color) {
 
 void Utility::DebugLog(const MatShaderList& list) {
     for (int i = 0; i < Count(list.mats); ++i) {
-        Log::Debug(fmt::format("Material {}   {}", fmt::ptr(list.mats[i].get()), NameOf(list.shaders.at(i))));
+        Log::Debug(fmt::format("Material {}   {}", fmt::ptr(list.mats[i].get()), EnumName(list.shaders.at(i))));
     }
 }
 
