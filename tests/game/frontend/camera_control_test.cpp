@@ -1,0 +1,148 @@
+#include "game/frontend/camera_control.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/render/camera.h"
+#include "game/grid/board_test.h"
+#include "game/units/unit_qn.h"
+
+namespace sixfold {
+namespace {
+
+class CameraTest : public BoardTest {
+protected:
+    CameraTest() {
+        std::string rows = "a . . . . . . . . . . . . . . .";
+        for (int row = 1; row < 11; ++row) rows += "/. . . . . . . . . . . . . . . .";
+        StartBattle(TileType::Hex, rows + " e");
+        rig = CameraControl::instance;
+        rig->StopLerping();
+        rig->performZoomBack = false;
+        rig->object().SetPosition({});
+    }
+    ~CameraTest() override { Device::Current() = {}; }
+
+    Vec3 Pivot() const { return rig->object().Position(); }
+    Vec3 Angles() const { return rig->object().Rotation().EulerAngles(); }
+    float Radius() const { return -rig->mainCam->object().LocalPosition().z; }
+
+    void Send(InputEvent event) {
+        Input::Post(std::move(event));
+        Step();
+    }
+
+    void Hold(Key key, float seconds) {
+        Send(KeyEvent{key, true});
+        Run(seconds);
+        Send(KeyEvent{key, false});
+    }
+
+    void DragLeft(float pixelsAFrame) {
+        Vec2 point{1000, 300};
+        Send(FingerEvent{FingerEvent::Change::Down, 0, point});
+        for (int i = 0; i < 5; ++i) Send(FingerEvent{FingerEvent::Change::Move, 0, point -= Vec2{pixelsAFrame, 0}});
+        Send(FingerEvent{FingerEvent::Change::Up, 0, point});
+    }
+
+    Ref<CameraControl> rig;
+};
+
+TEST_F(CameraTest, ALevelOpensOnItsWholeBoardAsTheMapIsWritten) {
+    LoadScene(Scenes::ActiveName());
+    const Camera& camera = *Camera::Main();
+    for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+        const Vec3 point = camera.WorldToScreenPoint(tile->pos);
+        EXPECT_TRUE(camera.PixelViewport().Contains({point.x, point.y})) << tile->object().name;
+    }
+    const Vec3 first = camera.WorldToScreenPoint(At(0, 0)->pos);
+    EXPECT_TRUE(first.x < Screen::Size().x / 2 && first.y > Screen::Size().y / 2);
+}
+
+TEST_F(CameraTest, ADragPansAndCoastsWithinTheBounds) {
+    DragLeft(10);
+    const float released = Pivot().z;
+    EXPECT_GT(released, 0);
+    Run(2);
+    EXPECT_GT(Pivot().z, released);
+    EXPECT_LT(rig->moveMagnitude, 1e-3);
+
+    DragLeft(180);
+    EXPECT_EQ(Pivot().z, rig->maxPosZ);
+}
+
+TEST_F(CameraTest, AGlideEndsEvenWhenItsTargetIsOutOfBounds) {
+    rig->LerpToUnit(At(0, 0)->unit);
+    ASSERT_TRUE(rig->isLerping);
+    Run(1);
+    EXPECT_FALSE(rig->isLerping);
+    EXPECT_NEAR(Pivot().x, rig->minPosX, 0.01);
+
+    At(0, 0)->unit->isContainer = true;
+    rig->LerpToUnit(At(0, 0)->unit);
+    EXPECT_FALSE(rig->isLerping);
+    rig->LerpToUnitAlways(At(0, 0)->unit);
+    EXPECT_TRUE(rig->isLerping);
+}
+
+TEST_F(CameraTest, ButtonsWheelAndRampsZoomAndTheZoomStays) {
+    const float opening = Radius();
+    rig->zoomInButtonPressed = true;
+    Step(5);
+    rig->zoomInButtonPressed = false;
+    Step(5);
+    const float nearer = Radius();
+    EXPECT_LT(nearer, opening);
+
+    Send(WheelEvent{1});
+    Step();
+    EXPECT_LT(Radius(), nearer - 0.5F);
+
+    rig->lastZoomPosition = 0.6F;
+    rig->performZoomOut = true;
+    Run(3);
+    EXPECT_EQ(Radius(), rig->maxRadius);
+    rig->performZoomBack = true;
+    Run(3);
+    EXPECT_NEAR(rig->touchZoomSliderVal, 0.6, 0.02);
+}
+
+TEST_F(CameraTest, KeysPanAndTurnOnADesktopOnlyAndNeverTurnWhilePaused) {
+    Hold(Key::D, 0.2F);
+    EXPECT_GT(Pivot().z, 0.5F);
+    Hold(Key::PageDown, 3);
+    EXPECT_NEAR(Angles().x, 70, 0.01);
+    Hold(Key::Q, 0.5F);
+    const float yaw = Angles().y;
+    EXPECT_GT(yaw, 280);
+
+    Clock::SetTimeScale(0);
+    Hold(Key::Q, 0.5F);
+    EXPECT_EQ(Angles().y, yaw);
+
+    Clock::SetTimeScale(1);
+    Device::Current().platform = Platform::Android;
+    LoadScene(Scenes::ActiveName());
+    rig = CameraControl::instance;
+    Hold(Key::Q, 0.5F);
+    EXPECT_NEAR(Angles().y, 270, 0.01);
+}
+
+TEST_F(CameraTest, TheCloseViewOutlastsTheActionUnlessItIsSkipped) {
+    CameraControl::ActionCam(At(0, 0), At(3, 0));
+    Run(3);
+    EXPECT_EQ(CameraControl::GetActiveCamera(), rig->actionCam);
+    UnitQN::onActionCompletedE.Raise(At(0, 0)->unit);
+    Run(0.8F);
+    EXPECT_TRUE(CameraControl::ActionCamInAction());
+    Run(0.4F);
+    EXPECT_EQ(CameraControl::GetActiveCamera(), rig->mainCam);
+
+    CameraControl::ActionCam(At(0, 0), At(3, 0));
+    Hold(Key::C, 0.1F);
+    EXPECT_FALSE(CameraControl::ActionCamInAction());
+}
+
+} // namespace
+} // namespace sixfold

@@ -1,0 +1,72 @@
+#include "game/grid/utility.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/grid/layer_manager.h"
+#include "support/engine_test.h"
+
+namespace sixfold {
+namespace {
+
+class SceneHelpersTest : public EngineTest {
+protected:
+    SceneHelpersTest() {
+        LoadObjects(R"(
+Root:
+  BoxCollider: {}
+  MeshRenderer: {material: Tile Normal}
+  children:
+    Child: {children: {Leaf: {BoxCollider: {}, MeshRenderer: {material: Tile Normal}}}})");
+        root = FindObject("Root");
+        leaf = FindObject("Leaf");
+    }
+
+    static Shader ShaderOf(Ref<Object> object) { return object->Get<MeshRenderer>()->GetMaterial().shader; }
+
+    Ref<Object> root;
+    Ref<Object> leaf;
+};
+
+TEST_F(SceneHelpersTest, RecursiveHelpersLeaveTheRootAlone) {
+    Utility::SetLayerRecursively(root, 5);
+    Utility::DisableColliderRecursively(root);
+    EXPECT_EQ(root->layer, 0);
+    EXPECT_EQ(leaf->layer, 5);
+    EXPECT_FALSE(leaf->Get<Collider>()->IsEnabled());
+
+    Utility::DestroyColliderRecursively(root);
+    Step();
+    EXPECT_TRUE(root->Get<Collider>()->IsEnabled());
+    EXPECT_FALSE(leaf->Get<Collider>());
+
+    root->SetActive(false);
+    Utility::SetActive(leaf, false);
+    Utility::SetActive(nullptr, true);
+    EXPECT_TRUE(leaf->IsActiveSelf());
+}
+
+TEST_F(SceneHelpersTest, AShaderSwapSparesSharedMaterialsAndCanBeUndone) {
+    MatShaderList before = Utility::SetMat2AdditiveRecursively(root);
+    Utility::SetAdditiveMatColorRecursively(root, kRed);
+    EXPECT_EQ(ShaderOf(leaf), Shader::Additive);
+    EXPECT_EQ(leaf->Get<MeshRenderer>()->GetMaterial().tint, kRed);
+    EXPECT_EQ(ShaderOf(root), Shader::Unlit);
+
+    Utility::ResetMatRecursively(root, before);
+    EXPECT_EQ(ShaderOf(leaf), Shader::Unlit);
+    EXPECT_TRUE(before.mats.empty());
+
+    Utility::SetMat2DiffuseRecursively(root);
+    EXPECT_EQ(ShaderOf(leaf), Shader::Lit);
+}
+
+TEST_F(SceneHelpersTest, LayerNumbersComeFromTheContentOnceAManagerWakes) {
+    EXPECT_EQ(LayerManager::GetLayerUnit(), 27);
+    root->Add<LayerManager>();
+    EXPECT_EQ(LayerManager::GetLayerUnit(), 30);
+    Restart();
+    EXPECT_EQ(LayerManager::GetLayerUnit(), 27);
+}
+
+} // namespace
+} // namespace sixfold
