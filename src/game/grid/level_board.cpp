@@ -77,7 +77,8 @@ LevelBoard::LevelBoard(GridManager& grid, const DataNode& board, Asset<Biome> bi
     BuildWalls(board["walls"]["half"], CoverType::BlockHalf);
     BuildWalls(board["walls"]["full"], CoverType::BlockFull);
     for (const MapCell& cell : map_.cells) {
-        dressing->cells.push_back({layout_.Position(cell.column, cell.row), cell.terrain, cell.cover != CoverType::None});
+        dressing->cells.push_back(
+            {layout_.Position(cell.column, cell.row), cell.terrain, cell.cover != CoverType::None});
     }
 }
 
@@ -181,7 +182,8 @@ TileList LevelBoard::Marked(char mark) const {
 
 std::string LevelBoard::FreeMarks() const {
     std::string marks;
-    for (const MapCell& cell : map_.cells) std::ranges::copy_if(cell.marks, std::back_inserter(marks), LevelMap::IsFreeMark);
+    for (const MapCell& cell : map_.cells)
+        std::ranges::copy_if(cell.marks, std::back_inserter(marks), LevelMap::IsFreeMark);
     return marks;
 }
 

@@ -87,7 +87,8 @@ void CheckConnections(const TileList& tiles, Problems& problems) {
     const Ref<LeverManager> levers = FindFirst<LeverManager>();
     const Ref<Tile> door = levers ? levers->doorTile : nullptr;
     const TileList reached = Reachable(*start, door);
-    const auto cutOff = std::ranges::find_if(tiles, [&](Ref<Tile> tile) { return tile->walkable && !Contains(reached, tile); });
+    const auto cutOff =
+        std::ranges::find_if(tiles, [&](Ref<Tile> tile) { return tile->walkable && !Contains(reached, tile); });
     if (cutOff != tiles.end()) problems.Add(fmt::format("{} is cut off from the heroes", (*cutOff)->object().name));
 
     if (!door) return;
@@ -113,7 +114,9 @@ void LevelInfo::Check(Problems& problems) const {
     }
     const Ref<GridManager> grid = FindFirst<GridManager>();
     if (!grid->randomizeGridUponStart) CheckConnections(grid->allTiles, problems);
-    else problems.Require(!FindFirst<GameControlQN>()->usesSaveSlot, "a generated board cannot be resumed: it needs usesSaveSlot: false");
+    else
+        problems.Require(!FindFirst<GameControlQN>()->usesSaveSlot,
+                         "a generated board cannot be resumed: it needs usesSaveSlot: false");
 }
 
 } // namespace sixfold

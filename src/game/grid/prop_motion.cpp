@@ -14,7 +14,9 @@ void PropMotion::Stance::Describe(Schema<Stance>& schema) {
 }
 
 void PropMotion::Describe(Schema<PropMotion>& schema) {
-    schema.Field("poses", &PropMotion::poses).Field("restPose", &PropMotion::restPose).Field("parts", &PropMotion::parts);
+    schema.Field("poses", &PropMotion::poses)
+        .Field("restPose", &PropMotion::restPose)
+        .Field("parts", &PropMotion::parts);
 }
 
 void PropMotion::OnLateFrame() {

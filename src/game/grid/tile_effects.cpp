@@ -1,8 +1,8 @@
 #include "engine/core/random.h"
 #include "game/battle/game_control_qn.h"
 #include "game/grid/tile.h"
-#include "game/units/unit_qn_animation.h"
 #include "game/units/unit_qn.h"
+#include "game/units/unit_qn_animation.h"
 
 namespace sixfold {
 namespace {

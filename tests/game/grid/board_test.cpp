@@ -32,14 +32,15 @@ std::string BoardTest::AddLevel(TileType type, std::string rows, const std::stri
                                 const std::string& boardKeys) {
     std::string units;
     for (const auto& [mark, faction] : kFactionOfMark) {
-        if (rows.find(mark) != std::string::npos) units += fmt::format("{}: {{unit: Pawn, faction: {}}}, ", mark, faction);
+        if (rows.find(mark) != std::string::npos)
+            units += fmt::format("{}: {{unit: Pawn, faction: {}}}, ", mark, faction);
     }
     for (std::size_t at = 0; (at = rows.find('/')) != std::string::npos;) rows.replace(at, 1, "\\n");
 
     const std::string name = fmt::format("Test Level {}", ++levelsAdded_);
     AddContent(fmt::format("preset {}: {{units: {{{}}}}}\n", name, units) +
-               fmt::format("level {0}: {{use: [Board Test, {0}], board: {{type: {1}, map: \"{2}\", {3}}}, {4}}}\n", name,
-                           EnumName(type), rows, boardKeys, keys));
+               fmt::format("level {0}: {{use: [Board Test, {0}], board: {{type: {1}, map: \"{2}\", {3}}}, {4}}}\n",
+                           name, EnumName(type), rows, boardKeys, keys));
     return name;
 }
 
@@ -53,7 +54,8 @@ void BoardTest::StartBattle(TileType type, const std::string& rows, const std::s
 
 std::string BoardTest::Places(const TileList& tiles) {
     std::string places;
-    for (const Ref<Tile> tile : tiles) places += fmt::format("{}{},{}", places.empty() ? "" : " ", tile->column, tile->row);
+    for (const Ref<Tile> tile : tiles)
+        places += fmt::format("{}{},{}", places.empty() ? "" : " ", tile->column, tile->row);
     return places;
 }
 

@@ -12,7 +12,8 @@ namespace {
 class GenerationTest : public BoardTest {
 protected:
     void Generate(const std::string& fields) {
-        LoadObjects("Board: {GridManager: {randomizeGridUponStart: true, " + fields + "}}\n"
+        LoadObjects("Board: {GridManager: {randomizeGridUponStart: true, " + fields +
+                    "}}\n"
                     "Control: {GameControlQN: {usesSaveSlot: false}}");
     }
 

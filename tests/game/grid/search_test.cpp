@@ -109,7 +109,8 @@ TEST_F(SearchTest, PathsAndRangesAreThoseOfThePlainRulesOnClutteredBoards) {
             ASSERT_EQ(GridManager::Distance(from, to), Count(PlainSearch(from, to, true)) - 1);
             ASSERT_EQ(Places(GridManager::GetTilesWithinRange(from, nearest, range)),
                       Places(PlainRings(from, nearest, range)));
-            ASSERT_EQ(Places(GridManager::GetWalkableTilesWithinRange(from, range)), Places(PlainMovement(from, range)));
+            ASSERT_EQ(Places(GridManager::GetWalkableTilesWithinRange(from, range)),
+                      Places(PlainMovement(from, range)));
         }
     }
 }

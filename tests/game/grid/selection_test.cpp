@@ -131,7 +131,7 @@ TEST_F(SelectionTest, AWrongTargetIsRefusedAndTheAimKept) {
         const char* refusal;
     };
     const Case cases[] = {
-        {AllUnits, 6, "Out Of Range"},       {AllUnits, 0, "Out Of Range"},      {AllUnits, 5, "No target!"},
+        {AllUnits, 6, "Out Of Range"},       {AllUnits, 0, "Out Of Range"},       {AllUnits, 5, "No target!"},
         {Hostile, 3, "Target is friendly!"}, {Friendly, 4, "Target is hostile!"}, {EmptyTile, 4, "Tile is occupied!"},
     };
     StartBattle(TileType::Square, "e T a f e . e");

@@ -87,9 +87,8 @@ TEST_F(SightTest, AnAdjacentEnemyCancelsHalfCoverOnHexBoardsOnly) {
 }
 
 TEST(UtilityTest, AnglesRunCounterClockwiseFromXAndStayBelowAFullTurn) {
-    const std::pair<Vec2, float> cases[] = {{{0, 0}, 0},    {{1, 1}, 45},    {{0, 3}, 90},
-                                            {{-1, 1}, 135}, {{-2, 0}, 180},  {{-1, -1}, 225},
-                                            {{1, -1}, 315}, {{1, -1e-9F}, 0}};
+    const std::pair<Vec2, float> cases[] = {{{0, 0}, 0},    {{1, 1}, 45},    {{0, 3}, 90},   {{-1, 1}, 135},
+                                            {{-2, 0}, 180}, {{-1, -1}, 225}, {{1, -1}, 315}, {{1, -1e-9F}, 0}};
     for (const auto& [direction, angle] : cases) EXPECT_NEAR(Utility::VectorToAngle(direction), angle, 1e-3);
     EXPECT_EQ(Utility::VectorToAngle(Vec3{0, 5, -2}), 270);
 }

@@ -28,11 +28,11 @@ protected:
 TEST_F(WalkingTest, AnAgentGoesAroundCoverWallsAndOtherUnitsToTheVeryCentre) {
     const std::pair<const char*, const char*> barriers[] = {
         {"a . T . e/~ . . . ~", ""}, {"a . e . e/~ . . . ~", ""}, {"a . . . e/~ . . . ~", "walls: {half: [2 0 W S]}"}};
-        for (const auto& [rows, walls] : barriers) {
-            LoadScene(AddLevel(TileType::Square, rows, "", walls));
-            const Ref<NavAgent> agent = AgentOn(At(1, 0));
-            EXPECT_EQ(Places(Walk(agent, At(3, 0))), "1,0 1,1 2,1 3,1 3,0") << rows;
-            EXPECT_EQ(agent->object().Position(), At(3, 0)->pos);
+    for (const auto& [rows, walls] : barriers) {
+        LoadScene(AddLevel(TileType::Square, rows, "", walls));
+        const Ref<NavAgent> agent = AgentOn(At(1, 0));
+        EXPECT_EQ(Places(Walk(agent, At(3, 0))), "1,0 1,1 2,1 3,1 3,0") << rows;
+        EXPECT_EQ(agent->object().Position(), At(3, 0)->pos);
     }
 
     LoadScene(AddLevel(TileType::Hex, "a . T . e/~ . . ~ ~"));
