@@ -41,13 +41,19 @@ const ContentCheck check("figures", CheckFigures);
 } // namespace
 
 void Gear::Describe(Schema<Gear>& schema) {
-    schema.Field("bone", &Gear::bone).Field("muzzle", &Gear::muzzle).Field("includes", &Gear::includes).Field("parts", &Gear::parts);
+    schema.Field("bone", &Gear::bone)
+        .Field("muzzle", &Gear::muzzle)
+        .Field("includes", &Gear::includes)
+        .Field("parts", &Gear::parts);
 }
 
 void Build::Describe(Schema<Build>& schema) { schema.Field("bones", &Build::bones); }
 
 void PortraitFrame::Describe(Schema<PortraitFrame>& schema) {
-    schema.Field("bone", &PortraitFrame::bone).Field("at", &PortraitFrame::at).Field("span", &PortraitFrame::span);
+    schema.Field("bone", &PortraitFrame::bone)
+        .Field("at", &PortraitFrame::at)
+        .Field("span", &PortraitFrame::span)
+        .Field("tint", &PortraitFrame::tint);
 }
 
 void FigureDesign::Describe(Schema<FigureDesign>& schema) {
@@ -87,7 +93,8 @@ const std::shared_ptr<const Mesh>& FigureDesign::GetMesh() const {
 std::vector<Mat4> FigureDesign::MeshPose(const Posture& posture) const {
     const std::vector<Pose> placed = Solve(posture);
     std::vector<Mat4> matrices;
-    for (const std::string& bone : GetMesh()->bones) matrices.push_back(Mat4::From(placed[style->skeleton->IndexOf(bone)]));
+    for (const std::string& bone : GetMesh()->bones)
+        matrices.push_back(Mat4::From(placed[style->skeleton->IndexOf(bone)]));
     return matrices;
 }
 

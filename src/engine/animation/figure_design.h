@@ -34,6 +34,8 @@ struct PortraitFrame {
     std::string bone;
     Vec3 at;
     float span = 1;
+    /// Of the glow behind the sitter.
+    Color tint = Color::Hex(0x5C7494);
 };
 
 /// A `figure` entry: a miniature put together from gear. Its name is also the sprite name of its portrait.
