@@ -1,4 +1,4 @@
-# Fonts and icons come from npm (see package.json). The programs look for them in `assets` beside themselves.
+# Fonts and icons come from npm (see package.json). Programs in the build folder find them in `assets` there.
 set(packages ${PROJECT_SOURCE_DIR}/node_modules)
 set(assets
     @fontsource/alegreya-sans/files/alegreya-sans-latin-500-normal.woff2
@@ -18,3 +18,5 @@ endforeach()
 configure_file(${packages}/@fontsource/alegreya-sans/LICENSE assets/alegreya-sans-licence.txt COPYONLY)
 configure_file(${packages}/@fontsource/cinzel/LICENSE assets/cinzel-licence.txt COPYONLY)
 configure_file(${packages}/@iconify-json/game-icons/info.json assets/icons-licence.json COPYONLY)
+
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets DESTINATION ${CMAKE_INSTALL_DATADIR}/sixfold)

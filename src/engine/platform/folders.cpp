@@ -11,15 +11,24 @@ namespace sixfold {
 
 namespace fs = std::filesystem;
 
-std::string DefaultContentFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> programFolder(SDL_GetBasePath(), SDL_free);
-    if (programFolder) {
-        const fs::path installed = (fs::path(programFolder.get()) / "../share/sixfold/content").lexically_normal();
-        std::error_code ignored;
-        if (fs::is_directory(installed, ignored)) return installed;
-    }
-    return fs::path(kSourceDir) / "content";
+namespace {
+
+fs::path ProgramFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);
+    return folder ? folder.get() : ".";
 }
+
+fs::path InstalledOr(const char* name, const fs::path& parentWhenBuilt) {
+    const fs::path installed = (ProgramFolder() / "../share/sixfold" / name).lexically_normal();
+    std::error_code ignored;
+    return fs::is_directory(installed, ignored) ? installed : parentWhenBuilt / name;
+}
+
+} // namespace
+
+std::string DefaultContentFolder() { return InstalledOr("content", kSourceDir); }
+
+std::string AssetFolder() { return InstalledOr("assets", ProgramFolder()); }
 
 std::string DefaultDataFolder() {
     const char* data = SDL_getenv("XDG_DATA_HOME");

@@ -6,9 +6,7 @@ namespace sixfold {
 
 enum class Font { Text, Bold, Italic, Title };
 
-/// The folder of fonts and icons that the build puts beside the program.
-std::filesystem::path AssetFolder();
-
+/// A WOFF2 file.
 std::filesystem::path FontFile(Font font);
 
 } // namespace sixfold

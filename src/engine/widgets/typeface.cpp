@@ -1,16 +1,17 @@
 #include "engine/widgets/typeface.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include "engine/platform/folders.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
 
 #include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <stdexcept>
-#include <string>
 #include <unordered_map>
-
-#include "engine/widgets/utf8.h"
 
 namespace sixfold {
 namespace {
@@ -22,142 +23,116 @@ constexpr std::array kFontFiles{
     "cinzel-latin-700-normal.woff2",
 };
 
-/// Large enough that whole-pixel metrics are as good as exact.
-constexpr int kMeasuringSize = 1000;
-constexpr int kDotsPerInch = 72;
-/// Light strokes on a dark ground look thinner than they are; this thickens partly covered pixels.
-constexpr float kCoverageGamma = 0.8F;
-
-using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-
-FontHandle Open(Font font, int hinting) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        throw std::runtime_error(std::string("Text cannot be drawn: ") + TTF_GetError());
-    }
-    FontHandle handle(TTF_OpenFont(FontFile(font).c_str(), kMeasuringSize), &TTF_CloseFont);
-    if (!handle) {
-        throw std::runtime_error("Cannot open the font " + FontFile(font).string() + ": " + TTF_GetError());
-    }
-    TTF_SetFontHinting(handle.get(), hinting);
-    return handle;
-}
-
-/// A font opened for measuring, with what has been measured so far.
-struct Ruler {
-    FontHandle handle{nullptr, &TTF_CloseFont};
-    std::unordered_map<char32_t, float> advances;
-    std::unordered_map<std::uint64_t, float> kernings;
-    float capHeight = 0.0F;
+/// Full-height figures, because the text face's own 0 looks like an o. No ligatures, because text is set letter by
+/// letter.
+constexpr hb_feature_t kFeatures[] = {
+    {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
 };
 
-Ruler& RulerOf(Font font) {
-    static std::array<Ruler, kFontFiles.size()> rulers;
-    Ruler& ruler = rulers.at(std::size_t(font));
-    if (!ruler.handle) {
-        ruler.handle = Open(font, TTF_HINTING_NONE);
-        int top = 0;
-        TTF_GlyphMetrics32(ruler.handle.get(), U'H', nullptr, nullptr, nullptr, &top, nullptr);
-        ruler.capHeight = float(top) / kMeasuringSize;
-    }
-    return ruler;
-}
+/// Light strokes on a dark ground look thinner than they are; this thickens partly covered pixels.
+constexpr float kCoverageGamma = 0.85F;
 
-TTF_Font* RendererOf(Font font, int pixelSize) {
-    struct Renderer {
-        FontHandle handle{nullptr, &TTF_CloseFont};
-        int pixelSize = 0;
+template <class T, auto Free> using Owned = std::unique_ptr<T, decltype([](T* owned) { Free(owned); })>;
+
+/// A font file, with what has been measured of it so far.
+class Typeface {
+public:
+    struct Shaped {
+        /// Of the first character.
+        unsigned glyph = 0;
+        float advance = 0;
     };
-    static std::array<Renderer, kFontFiles.size()> renderers;
-    Renderer& renderer = renderers.at(std::size_t(font));
-    if (!renderer.handle) {
-        renderer.handle = Open(font, TTF_HINTING_LIGHT);
-    }
-    if (renderer.pixelSize != pixelSize) {
-        TTF_SetFontSizeDPI(renderer.handle.get(), pixelSize, kDotsPerInch * kGlyphOversampling, kDotsPerInch);
-        renderer.pixelSize = pixelSize;
-    }
-    return renderer.handle.get();
-}
 
-std::uint8_t Coverage(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + std::size_t(y) * surface.pitch;
-    return std::uint8_t(reinterpret_cast<const std::uint32_t*>(row)[x] >> surface.format->Ashift);
-}
+    explicit Typeface(const std::filesystem::path& file) {
+        FT_Library library = nullptr;
+        FT_Face face = nullptr;
+        const bool opened = FT_Init_FreeType(&library) == 0 && FT_New_Face(library, file.c_str(), 0, &face) == 0;
+        library_.reset(library);
+        face_.reset(face);
+        if (!opened) throw std::runtime_error("Cannot open the font " + file.string());
 
-/// The covered pixels with a clear border of one pixel; empty for a blank.
-SDL_Rect InkOf(const SDL_Surface& surface) {
-    SDL_Rect ink{};
-    for (int y = 0; y < surface.h; ++y) {
-        for (int x = 0; x < surface.w; ++x) {
-            const SDL_Rect around{x - 1, y - 1, 3, 3};
-            if (Coverage(surface, x, y) > 0) {
-                SDL_UnionRect(&ink, &around, &ink);
-            }
+        const Owned<hb_face_t, hb_face_destroy> tables(hb_ft_face_create(face, nullptr));
+        shaper_.reset(hb_font_create(tables.get()));
+        FT_Load_Char(face, 'H', FT_LOAD_NO_SCALE);
+        capHeight_ = float(face->glyph->metrics.horiBearingY) / face->units_per_EM;
+    }
+
+    float CapHeight() const { return capHeight_; }
+
+    /// One character, or two as they stand side by side.
+    Shaped Shape(char32_t first, char32_t second = 0) {
+        const auto [entry, isNew] = shaped_.try_emplace(std::uint64_t(first) << 32U | second);
+        if (!isNew) return entry->second;
+
+        const std::uint32_t text[] = {first, second};
+        const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+        hb_buffer_add_utf32(buffer.get(), text, second == 0 ? 1 : 2, 0, -1);
+        hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+        hb_shape(shaper_.get(), buffer.get(), kFeatures, std::size(kFeatures));
+
+        unsigned count = 0;
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+        for (const hb_glyph_position_t& position : std::span(positions, count)) {
+            entry->second.advance += float(position.x_advance) / face_->units_per_EM;
         }
+        if (count > 0) entry->second.glyph = hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint;
+        return entry->second;
     }
-    return ink;
+
+    /// Null if the glyph cannot be drawn; else valid until the next call.
+    FT_GlyphSlot Render(char32_t character, int pixelSize) {
+        FT_Set_Pixel_Sizes(face_.get(), pixelSize * kGlyphOversampling, pixelSize);
+        const FT_Error error =
+            FT_Load_Glyph(face_.get(), Shape(character).glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT);
+        return error == 0 ? face_->glyph : nullptr;
+    }
+
+private:
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
+    Owned<FT_FaceRec_, FT_Done_Face> face_;
+    Owned<hb_font_t, hb_font_destroy> shaper_;
+    std::unordered_map<std::uint64_t, Shaped> shaped_;
+    float capHeight_ = 0;
+};
+
+Typeface& TypefaceOf(Font font) {
+    static std::array<std::unique_ptr<Typeface>, kFontFiles.size()> typefaces;
+    std::unique_ptr<Typeface>& typeface = typefaces.at(std::size_t(font));
+    if (!typeface) typeface = std::make_unique<Typeface>(FontFile(font));
+    return *typeface;
 }
 
 } // namespace
 
-std::filesystem::path AssetFolder() {
-    static const std::filesystem::path folder = [] {
-        const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), &SDL_free);
-        return std::filesystem::path(base ? base.get() : ".") / "assets";
-    }();
-    return folder;
+std::filesystem::path FontFile(Font font) {
+    return std::filesystem::path(AssetFolder()) / kFontFiles.at(std::size_t(font));
 }
 
-std::filesystem::path FontFile(Font font) { return AssetFolder() / kFontFiles.at(std::size_t(font)); }
-
-float GlyphAdvance(Font font, char32_t character) {
-    Ruler& ruler = RulerOf(font);
-    const auto [entry, isNew] = ruler.advances.try_emplace(character);
-    if (isNew) {
-        int advance = 0;
-        TTF_GlyphMetrics32(ruler.handle.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = float(advance) / kMeasuringSize;
-    }
-    return entry->second;
-}
+float GlyphAdvance(Font font, char32_t character) { return TypefaceOf(font).Shape(character).advance; }
 
 float Kerning(Font font, char32_t first, char32_t second) {
-    Ruler& ruler = RulerOf(font);
-    const auto [entry, isNew] = ruler.kernings.try_emplace(std::uint64_t(first) << 32 | second);
-    if (isNew) {
-        // Only whole strings are kerned. The bars keep overhanging strokes out of the measure.
-        const std::string pair = EncodeUtf8(std::u32string{U'|', first, second, U'|'});
-        int width = 0;
-        TTF_SizeUTF8(ruler.handle.get(), pair.c_str(), &width, nullptr);
-        const float unkerned = 2 * GlyphAdvance(font, U'|') + GlyphAdvance(font, first) + GlyphAdvance(font, second);
-        entry->second = float(width) / kMeasuringSize - unkerned;
-    }
-    return entry->second;
+    return TypefaceOf(font).Shape(first, second).advance - GlyphAdvance(font, first) - GlyphAdvance(font, second);
 }
 
-float CapHeight(Font font) { return RulerOf(font).capHeight; }
+float CapHeight(Font font) { return TypefaceOf(font).CapHeight(); }
 
 GlyphImage RenderGlyph(Font font, char32_t character, int pixelSize) {
-    TTF_Font* renderer = RendererOf(font, pixelSize);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderGlyph32_Blended(renderer, character, SDL_Color{255, 255, 255, 255}), &SDL_FreeSurface);
-    if (!surface) {
-        return {};
-    }
-    // The surface starts at the pen and the ascent, or farther out where the glyph reaches beyond them.
-    int left = 0;
-    int top = 0;
-    TTF_GlyphMetrics32(renderer, character, &left, nullptr, nullptr, &top, nullptr);
-    const SDL_Rect ink = InkOf(*surface);
-    GlyphImage glyph{Image(ink.w, ink.h), std::min(left, 0) + ink.x, std::max(top, TTF_FontAscent(renderer)) - ink.y};
-    for (int y = 0; y < ink.h; ++y) {
-        for (int x = 0; x < ink.w; ++x) {
-            const SDL_Point source{ink.x + x, ink.y + y};
-            const bool inside = SDL_PointInRect(&source, &surface->clip_rect);
-            const float coverage = inside ? float(Coverage(*surface, source.x, source.y)) / 255.0F : 0.0F;
-            std::uint8_t* pixel = glyph.image.At(x, y);
+    const FT_GlyphSlot slot = TypefaceOf(font).Render(character, pixelSize);
+    if (!slot || slot->bitmap.width == 0) return {};
+
+    // A clear border of one pixel lets the edges fade out between screen pixels.
+    const int width = int(slot->bitmap.width);
+    const int height = int(slot->bitmap.rows);
+    GlyphImage glyph{Image(width + 2, height + 2), slot->bitmap_left - 1, slot->bitmap_top + 1};
+    for (int y = -1; y <= height; ++y) {
+        for (int x = -1; x <= width; ++x) {
+            const bool inside = x >= 0 && y >= 0 && x < width && y < height;
+            const float coverage = inside ? float(slot->bitmap.buffer[y * slot->bitmap.pitch + x]) / 255 : 0;
+            std::uint8_t* pixel = glyph.image.At(x + 1, y + 1);
             pixel[0] = pixel[1] = pixel[2] = 255;
-            pixel[3] = std::uint8_t(std::lround(std::pow(coverage, kCoverageGamma) * 255.0F));
+            pixel[3] = std::uint8_t(std::lround(std::pow(coverage, kCoverageGamma) * 255));
         }
     }
     return glyph;

@@ -4,12 +4,13 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 
-#include "engine/widgets/font.h"
+#include "engine/platform/folders.h"
 
 namespace sixfold {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 class IconSet {
 public:
     IconSet() {
-        const std::filesystem::path path = AssetFolder() / "icons.json";
+        const std::filesystem::path path = AssetFolder() + "/icons.json";
         json_.resize(std::filesystem::file_size(path));
         if (!std::ifstream(path, std::ios::binary).read(json_.data(), std::streamsize(json_.size()))) {
             throw std::runtime_error("Cannot read the icons " + path.string());

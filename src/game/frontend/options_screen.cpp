@@ -138,7 +138,9 @@ void SaveLoadOptions::Describe(Schema<SaveLoadOptions>& schema) {
 
 void SaveLoadOptions::LoadSettings() {
     LoadModes();
+    settingBoxes_ = true;
     for (const CheckboxRow& row : kCheckboxRows) (this->*row.checkbox)->SetValue(ShownState(row.option));
+    settingBoxes_ = false;
     for (const SliderRow& row : kSliderRows) {
         row.option.EnsureStored();
         (this->*row.slider)->SetValue(row.option.Value() - row.lowest);
@@ -172,16 +174,16 @@ void SaveLoadOptions::SaveSettings() {
 }
 
 void SaveLoadOptions::OnLowRAMModeToggle() {
-    if (!lowRAMModeCheckbox->Value()) return;
-    clearingHeavyOptions_ = true;
+    if (settingBoxes_ || !lowRAMModeCheckbox->Value()) return;
+    settingBoxes_ = true;
     for (const CheckboxRow& row : kCheckboxRows) {
         if (row.isHeavy) (this->*row.checkbox)->SetValue(false);
     }
-    clearingHeavyOptions_ = false;
+    settingBoxes_ = false;
 }
 
 void SaveLoadOptions::OnGraphicsOptionsToggle() {
-    if (clearingHeavyOptions_) return;
+    if (settingBoxes_) return;
     const auto isHeavyAndOn = [this](const CheckboxRow& row) { return row.isHeavy && (this->*row.checkbox)->Value(); };
     if (std::ranges::any_of(kCheckboxRows, isHeavyAndOn)) lowRAMModeCheckbox->SetValue(false);
 }

@@ -73,8 +73,8 @@ private:
     void OnStart() override { LoadSettings(); }
     void LoadModes();
 
-    /// Each box that is cleared reports its change while the next ones are still on.
-    bool clearingHeavyOptions_ = false;
+    /// While several boxes are set at once, their changes are not the player's and clear nothing.
+    bool settingBoxes_ = false;
 };
 
 /// Puts the widgets of an options screen back to their defaults; saving is left to the player.
