@@ -14,23 +14,6 @@ void SetAll(const TileList& tiles, TileState state) {
     for (const Ref<Tile> tile : tiles) tile->SetState(state);
 }
 
-bool Reaches(const UnitAbility& ability, Ref<Tile> from, Ref<Tile> target) {
-    return GridManager::Distance(target, from) <= ability.range && GridManager::IsInLOS(target, from);
-}
-
-/// The tiles that the ability covers when it is aimed at `aim`.
-TileList AreaOf(const UnitAbility& ability, Ref<Tile> from, Ref<Tile> aim) {
-    if (ability.targetArea == TargetArea::Default) {
-        TileList area = GridManager::GetAOETile(aim, ability.aoeRange);
-        area.push_back(aim);
-        return area;
-    }
-    if (ability.targetArea == TargetArea::Cone && GridManager::instance->type == TileType::Hex) {
-        return GridManager::GetTileInCone60(from, aim, ability.range, ability.canAffectNonLOS);
-    }
-    return GridManager::GetTileInLine(from, aim, ability.range, ability.canAffectNonLOS);
-}
-
 /// Why an ability without an area cannot be used on this tile; empty when it can.
 std::string RefusalOf(const UnitAbility& ability, const UnitQN& caster, const Tile& tile) {
     if (ability.targetType == AbilityTargetType::AllTile) return "";
@@ -67,6 +50,22 @@ void AimInAnyDirection(Ref<Tile> from) {
 
 } // namespace
 
+bool GridManager::AbilityReaches(const UnitAbility& ability, Ref<Tile> from, Ref<Tile> target) {
+    return Distance(target, from) <= ability.range && IsInLOS(target, from);
+}
+
+TileList GridManager::AbilityArea(const UnitAbility& ability, Ref<Tile> from, Ref<Tile> aim) {
+    if (ability.targetArea == TargetArea::Default) {
+        TileList area = GetAOETile(aim, ability.aoeRange);
+        area.push_back(aim);
+        return area;
+    }
+    if (ability.targetArea == TargetArea::Cone && instance->type == TileType::Hex) {
+        return GetTileInCone60(from, aim, ability.range, ability.canAffectNonLOS);
+    }
+    return GetTileInLine(from, aim, ability.range, ability.canAffectNonLOS);
+}
+
 void GridManager::SetTargetTileSelectMode(Ref<Tile> tile, std::shared_ptr<UnitAbility> uAB) {
     if (UIWidgets::instance) UIWidgets::instance->ShowAbilityCancelButton();
     ClearHoverPreview();
@@ -100,9 +99,9 @@ void GridManager::ClearTargetPreview() {
 }
 
 void GridManager::OnHoverTargetTileSelect(Ref<Tile> root) {
-    if (!Reaches(*currentUAB, uABScrTile, root)) return;
+    if (!AbilityReaches(*currentUAB, uABScrTile, root)) return;
     OnHoverTargetTileExit();
-    currentAOETileGroup = AreaOf(*currentUAB, uABScrTile, root);
+    currentAOETileGroup = AbilityArea(*currentUAB, uABScrTile, root);
     SetAll(currentAOETileGroup, currentUAB->IsHelpful() ? TileState::Walkable : TileState::Hostile);
 }
 
@@ -122,14 +121,14 @@ void GridManager::ConfirmTarget(Ref<Tile> ht) {
         if (!from) GameControlQN::DisplayMessage("Error - selected Tile is Null");
     }
     const UnitAbility& ability = *currentUAB;
-    if (!caster || !Reaches(ability, from, ht)) {
+    if (!caster || !AbilityReaches(ability, from, ht)) {
         GameControlQN::DisplayMessage("Out Of Range");
         return;
     }
 
     // The mode is left first: the caster may select its tile again at once, which must not count as another target.
     if (ability.targetArea != TargetArea::Default || ability.aoeRange != 0) {
-        TileList area = AreaOf(ability, uABScrTile, ht);
+        TileList area = AbilityArea(ability, uABScrTile, ht);
         ExitTargetTileSelectMode();
         caster->SetAbilityTargetTile(ht);
         caster->UnitAbilityTargetSelected(std::move(area));
