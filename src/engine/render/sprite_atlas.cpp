@@ -92,6 +92,7 @@ float Coverage(SpriteShape shape, Vec2 p) {
     case SpriteShape::Splat: return Splat(p);
     case SpriteShape::Plus: return Inside(std::max(std::min(a.x, a.y) - 0.24F, std::max(a.x, a.y) - 0.8F));
     case SpriteShape::Chevron: return Inside(ToSegment({a.x, p.y}, {0, 0.4F}, {0.65F, -0.3F}) - 0.2F);
+    case SpriteShape::ChevronDown: return Coverage(SpriteShape::Chevron, -p);
     case SpriteShape::Bubble:
         return Inside(radius - 0.95F) *
                Clamp01(0.1F + 0.8F * Fade(radius - 0.95F, 0.4F) + Fade(DistanceBetween(p, {-0.38F, 0.45F}), 0.35F));

@@ -30,6 +30,7 @@ enum class SpriteShape {
     Exclamation,
     Column,
     Crescent,
+    ChevronDown,
 };
 
 } // namespace sixfold

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "engine/render/particle_system.h"
 
 namespace sixfold {
 
@@ -37,8 +37,10 @@ struct Scatter {
     Vec2 scale{0.8F, 1.25F};
     float clumping = 0.5F; ///< 0 is even; 1 leaves groves and glades.
     float room = 0;        ///< The radius it keeps to itself; 0 marks small things that cast no shadow.
-    bool aligned = false;  ///< Stands square to the board and faces it, as buildings do.
+    /// Stands in a row along the board's sides and faces it, as buildings do; `density` is the share of places taken.
+    bool aligned = false;
     bool onWater = false;
+    Color light = kTransparent; ///< Glows on the ground around it.
 };
 
 /// The look of a kind of country (`biome name:`).
@@ -58,8 +60,36 @@ struct Biome {
     Asset<Model> exitMarker;
     Asset<Model> bridge; ///< The deck of one cell, crossed along x.
     std::vector<Asset<Model>> blocked;
-    Palette palette;     ///< Holds over the colours of all its models.
-    std::string footing; ///< "sand", "mud", "stone" or "metal": for footsteps and dust.
+    Palette palette; ///< Holds over the colours of all its models.
+
+    Asset<Material> groundMaterial;
+    Color ground; ///< The board's ground drifts between this and the next two.
+    Color groundLight;
+    Color patches;
+    Color wild; ///< The land beyond the board.
+    Color road;
+    Color bank; ///< Shores and steep slopes.
+    float hills = 2;
+    bool pavedBoard = false; ///< The whole board takes the material's paving, and roads its other pattern.
+
+    Asset<Material> waterMaterial;
+    Color shallows;
+    Color deeps;
+    float waterGlow = 0;
+
+    Color sun;
+    Vec3 sunAngles{48, 325, 0};
+    Color ambientAbove;
+    Color ambientBelow;
+    Color sky;
+    Color horizon;
+    Color fog;
+    float haze = 17; ///< How far beyond the board the land can still be made out.
+
+    /// Placed in order, so list the largest first.
+    std::vector<Scatter> scenery;
+    /// Spread over the whole board, whatever their `box` says of x and z.
+    std::vector<Emitter> weather;
 };
 
 /// Builds the land around a board: ground, water, bridges, scenery, sun, sky and weather, under a new object that
@@ -79,7 +109,11 @@ public:
 
     Asset<Biome> biome;
     float radius = 5;
+    float pavedRadius = 0;
     int seed = 1;
+
+protected:
+    void OnWake() override;
 };
 
 } // namespace sixfold
