@@ -102,6 +102,7 @@ void Biome::Describe(Schema<Biome>& schema) {
         .Field("bridge", &Biome::bridge)
         .Field("blocked", &Biome::blocked)
         .Field("palette", &Biome::palette)
+        .Field("footing", &Biome::footing)
         .Field("groundMaterial", &Biome::groundMaterial)
         .Field("ground", &Biome::ground)
         .Field("groundLight", &Biome::groundLight)

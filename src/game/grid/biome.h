@@ -61,6 +61,7 @@ struct Biome {
     Asset<Model> bridge; ///< The deck of one cell, crossed along x.
     std::vector<Asset<Model>> blocked;
     Palette palette; ///< Holds over the colours of all its models.
+    std::string footing; ///< "sand", "mud", "stone" or "metal": for footsteps and dust.
 
     Asset<Material> groundMaterial;
     Color ground; ///< The board's ground drifts between this and the next two.
