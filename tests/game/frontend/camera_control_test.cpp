@@ -16,7 +16,7 @@ protected:
     CameraTest() {
         std::string rows = "a . . . . . . . . . . . . . . .";
         for (int row = 1; row < 11; ++row) rows += "/. . . . . . . . . . . . . . . .";
-        StartBattle(TileType::Hex, rows + " e");
+        PlayLevel(TileType::Hex, rows + " e");
         rig = CameraControl::instance;
         rig->StopLerping();
         rig->performZoomBack = false;

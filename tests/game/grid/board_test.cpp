@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/reflection.h"
-#include "game/battle/game_control_qn.h"
 
 namespace sixfold {
 namespace {
@@ -15,11 +14,7 @@ template Units/Pawn:
   UnitQN: {unitName: Pawn, fullHP: 100, HP: 100, fullAP: 10, movementRange: 3, attackMode: Range, attackRangeMax: 3,
            rangeDamageMin: 10, rangeDamageMax: 10, pointReward: 100}
 template Units/Rook: {base: Units/Pawn, UnitQN: {unitName: Rook}}
-preset Board Test:
-  scene: Battle Core
-  biome: forest
-  rules: {loadMode: UseCurrentData, enableUnitPlacement: false, usesSaveSlot: false, enableCover: true,
-          nextScene: Main Menu, mainMenu: Main Menu}
+preset Board Test: {use: Test Level Without Screens, rules: {loadMode: UseCurrentData, enableUnitPlacement: false}}
 )";
 
 constexpr std::pair<char, const char*> kFactionOfMark[] = {{'a', "hero"}, {'e', "enemy"}, {'f', "ally"}, {'g', "2"}};
@@ -37,19 +32,18 @@ std::string BoardTest::AddLevel(TileType type, std::string rows, const std::stri
     }
     for (std::size_t at = 0; (at = rows.find('/')) != std::string::npos;) rows.replace(at, 1, "\\n");
 
-    const std::string name = fmt::format("Test Level {}", ++levelsAdded_);
+    const std::string name = fmt::format("Board {}", ++levelsAdded_);
     AddContent(fmt::format("preset {}: {{units: {{{}}}}}\n", name, units) +
                fmt::format("level {0}: {{use: [Board Test, {0}], board: {{type: {1}, map: \"{2}\", {3}}}, {4}}}\n",
                            name, EnumName(type), rows, boardKeys, keys));
     return name;
 }
 
-void BoardTest::StartBattle(TileType type, const std::string& rows, const std::string& keys,
+void BoardTest::PlayLevel(TileType type, const std::string& rows, const std::string& keys,
                             const std::string& boardKeys) {
     LoadScene(AddLevel(type, rows, keys, boardKeys));
-    ASSERT_TRUE(RunUntil([] { return GameControlQN::roundCounter == 1 && !GameControlQN::IsTurnPassing(); }));
-    Run(1);
-    ASSERT_TRUE(GameControlQN::IsPlayerTurn());
+    RunUntilPlayerTurn();
+    RunUntilIdle();
 }
 
 std::string BoardTest::Places(const TileList& tiles) {

@@ -2,13 +2,13 @@
 
 #include "game/grid/grid_manager.h"
 #include "game/grid/tile.h"
-#include "support/engine_test.h"
+#include "support/battle_fixture.h"
 
 namespace sixfold {
 
 /// Battles on small maps, without an interface. On a map `a` is a hero, `e` an enemy, `f` an ally and `g` a unit of a
 /// second enemy faction; each is a Pawn, which walks 3 and shoots 3.
-class BoardTest : public EngineTest {
+class BoardTest : public BattleTest {
 protected:
     BoardTest();
 
@@ -17,10 +17,9 @@ protected:
     std::string AddLevel(TileType type, std::string rows, const std::string& keys = "",
                          const std::string& boardKeys = "");
     /// Plays such a level up to the player's first turn.
-    void StartBattle(TileType type, const std::string& rows, const std::string& keys = "",
+    void PlayLevel(TileType type, const std::string& rows, const std::string& keys = "",
                      const std::string& boardKeys = "");
 
-    static Ref<Tile> At(int column, int row) { return GridManager::TileAt(column, row); }
     /// "column,row" of each, in the list's order.
     static std::string Places(const TileList& tiles);
     /// The board with '/' between rows and a character for each tile's state: . S W H R w.

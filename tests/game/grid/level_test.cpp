@@ -18,7 +18,7 @@ namespace {
 using LevelTest = BoardTest;
 
 TEST_F(LevelTest, StrengthAndFieldsReachEveryUnitOfThatNameHoweverItArrives) {
-    StartBattle(TileType::Square, "a . b R",
+    PlayLevel(TileType::Square, "a . b R",
                 "partyLevel: 3, units: {b: {unit: Rook, strength: 6, set: {heroName: Grask}}},"
                 "patrol: {members: [Rook], chance: 10, count: 1}");
     const Ref<UnitQN> placed = At(2, 0)->unit;
@@ -33,7 +33,7 @@ TEST_F(LevelTest, StrengthAndFieldsReachEveryUnitOfThatNameHoweverItArrives) {
     EXPECT_EQ(later->fullHP, placed->fullHP);
     EXPECT_EQ(later->heroName, "Grask");
 
-    StartBattle(TileType::Square, "a . e");
+    PlayLevel(TileType::Square, "a . e");
     EXPECT_EQ(Instantiate(Templates::Find<UnitQN>("Units/Pawn"))->fullHP, 100);
 }
 
@@ -59,7 +59,7 @@ TEST_F(LevelTest, MarksAreWiredToTheManagers) {
 }
 
 TEST_F(LevelTest, APulledLeverSinksTheDoorAndOpensItsTile) {
-    StartBattle(TileType::Square, "aL D e");
+    PlayLevel(TileType::Square, "aL D e");
     const Ref<Object> leaf = FindObject("DoorMotion")->Get<PropMotion>()->parts.at(0);
     FindFirst<LeverManager>()->CheckLeverStatus();
     Run(3);

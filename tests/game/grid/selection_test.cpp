@@ -59,7 +59,7 @@ TEST_F(SelectionTest, DeploymentLightsItsAreaAndTakesPressesOnlyThere) {
 }
 
 TEST_F(SelectionTest, APressSelectsThenMovesOrAttacks) {
-    StartBattle(TileType::Square, "a . . . . e/f ~ e ~ ~ ~");
+    PlayLevel(TileType::Square, "a . . . . e/f ~ e ~ ~ ~");
     Press(At(0, 0));
     EXPECT_EQ(Highlights(), "SWWW../..H...");
     EXPECT_EQ(GridManager::instance->indicatorH.at(0)->Position(), At(2, 1)->pos);
@@ -80,7 +80,7 @@ TEST_F(SelectionTest, APressSelectsThenMovesOrAttacks) {
 
 TEST_F(SelectionTest, ActionPointsSplitTheReachInTwoAndNeverExtendIt) {
     Prefs().SetInt(options::kBattleModeKey, 1);
-    StartBattle(TileType::Square, "a . . . . . . . e");
+    PlayLevel(TileType::Square, "a . . . . . . . e");
     const Ref<UnitQN> hero = At(0, 0)->unit;
     hero->AP = 4;
     hero->APCostAttack = 2;
@@ -98,7 +98,7 @@ TEST_F(SelectionTest, ActionPointsSplitTheReachInTwoAndNeverExtendIt) {
 }
 
 TEST_F(SelectionTest, HoveringPreviewsCoverAndTargetsUntilThePointerLeaves) {
-    StartBattle(TileType::Square, "a . . h e/. . T . .");
+    PlayLevel(TileType::Square, "a . . h e/. . T . .");
     Press(At(0, 0));
     const std::string before = Highlights();
     const GridManager& grid = *GridManager::instance;
@@ -118,7 +118,7 @@ TEST_F(SelectionTest, HoveringPreviewsCoverAndTargetsUntilThePointerLeaves) {
 }
 
 TEST_F(SelectionTest, UnderFogOfWarOnlyEnemiesInSightAreTargets) {
-    StartBattle(TileType::Square, "e . a T e", "rules: {enableFogOfWar: true}");
+    PlayLevel(TileType::Square, "e . a T e", "rules: {enableFogOfWar: true}");
     Press(At(2, 0));
     EXPECT_EQ(Highlights(), "H.S..");
 }
@@ -134,7 +134,7 @@ TEST_F(SelectionTest, AWrongTargetIsRefusedAndTheAimKept) {
         {AllUnits, 6, "Out Of Range"},       {AllUnits, 0, "Out Of Range"},       {AllUnits, 5, "No target!"},
         {Hostile, 3, "Target is friendly!"}, {Friendly, 4, "Target is hostile!"}, {EmptyTile, 4, "Tile is occupied!"},
     };
-    StartBattle(TileType::Square, "e T a f e . e");
+    PlayLevel(TileType::Square, "e T a f e . e");
     Press(At(2, 0));
     for (const Case& test : cases) {
         Aim(test.type);
@@ -151,7 +151,7 @@ TEST_F(SelectionTest, AWrongTargetIsRefusedAndTheAimKept) {
 }
 
 TEST_F(SelectionTest, AnAreaIsPreviewedWhereHoveredButStrikesWherePressed) {
-    StartBattle(TileType::Square, "e e . a . e e e");
+    PlayLevel(TileType::Square, "e e . a . e e e");
     Press(At(3, 0));
     Aim(AbilityTargetType::Hostile, 1);
     EXPECT_EQ(Highlights(), "RRRSRRR.");
@@ -165,7 +165,7 @@ TEST_F(SelectionTest, AnAreaIsPreviewedWhereHoveredButStrikesWherePressed) {
 }
 
 TEST_F(SelectionTest, ALineStartsAimedAtANeighbourAndTheNextSceneForgetsIt) {
-    StartBattle(TileType::Square, "a . e e e");
+    PlayLevel(TileType::Square, "a . e e e");
     Press(At(0, 0));
     Aim(AbilityTargetType::Hostile, 0, TargetArea::Cone);
     EXPECT_EQ(GridManager::instance->highlightedTile, At(1, 0));

@@ -51,7 +51,7 @@ TEST_F(SightTest, ObstaclesThatTouchAreJoinedOnceByTheStrongerCover) {
 
 TEST_F(SightTest, EachSideHasTheCoverBesideItAndACornerTheStronger) {
     using enum CoverType;
-    StartBattle(TileType::Square, ". T ./h a ./. . e", "", "walls: {half: [1 1 S]}");
+    PlayLevel(TileType::Square, ". T ./h a ./. . e", "", "walls: {half: [1 1 S]}");
     const Ref<Tile> square = At(1, 1);
     EXPECT_EQ(square->cover, (std::vector{BlockHalf, None, BlockFull, BlockHalf}));
     EXPECT_EQ(At(1, 2)->GetCoverType(square->pos), BlockHalf);
@@ -62,7 +62,7 @@ TEST_F(SightTest, EachSideHasTheCoverBesideItAndACornerTheStronger) {
     EXPECT_EQ(At(2, 2)->overlayPos.at(0), kShieldParking);
     EXPECT_EQ(At(1, 0)->GetCoverType(square->pos), None);
 
-    StartBattle(TileType::Hex, ". . ./. . ./. a ./h . ./. e .");
+    PlayLevel(TileType::Hex, ". . ./. . ./. a ./h . ./. e .");
     EXPECT_EQ(At(1, 2)->cover, (std::vector{None, None, None, None, None, BlockHalf}));
     EXPECT_EQ(At(1, 2)->GetCoverType(At(1, 4)->pos), BlockHalf);
     EXPECT_EQ(At(1, 2)->GetCoverType(At(1, 0)->pos), None);

@@ -7,7 +7,7 @@ namespace {
 
 class TileEffectsTest : public BoardTest {
 protected:
-    TileEffectsTest() { StartBattle(TileType::Square, "a . e e"); }
+    TileEffectsTest() { PlayLevel(TileType::Square, "a . e e"); }
 
     static EffectAttr Attribute(EffectAttrType type, float value, int duration) {
         return {.type = type, .value = value, .valueAlt = value, .duration = duration};
