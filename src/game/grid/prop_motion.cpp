@@ -28,10 +28,14 @@ void PropMotion::OnLateFrame() {
     const auto next = std::ranges::upper_bound(keys, time, {}, &ClipKey::at);
     const ClipKey& from = next == keys.begin() ? *next : *(next - 1);
     const ClipKey& to = next == keys.end() ? from : *next;
-    const Stance& a = poses.at(from.pose);
-    const Stance& b = poses.at(to.pose);
+    const Stance& a = StanceOf(from.pose);
+    const Stance& b = StanceOf(to.pose);
     const float t = InverseLerp(from.at, to.at, time);
     Show({Lerp(a.position, b.position, t), Slerp(a.rotation, b.rotation, t)});
+}
+
+const PropMotion::Stance& PropMotion::StanceOf(const std::string& pose) const {
+    return poses.at(poses.contains(pose) ? pose : restPose);
 }
 
 void PropMotion::Show(const Stance& stance) const {

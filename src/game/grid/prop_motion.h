@@ -20,12 +20,14 @@ public:
 
     /// What the poses named by the clips' keys mean, in the space of a part's parent.
     std::map<std::string, Stance> poses;
+    /// Shown at first, and for the poses of a clip that was made for figures.
     std::string restPose;
     std::vector<Ref<Object>> parts;
 
 private:
     void OnStart() override { Show(poses.at(restPose)); }
     void OnLateFrame() override;
+    const Stance& StanceOf(const std::string& pose) const;
     void Show(const Stance& stance) const;
 };
 
