@@ -120,7 +120,7 @@ TEST_F(SelectionTest, HoveringPreviewsCoverAndTargetsUntilThePointerLeaves) {
 TEST_F(SelectionTest, UnderFogOfWarOnlyEnemiesInSightAreTargets) {
     PlayLevel(TileType::Square, "e . a T e", "rules: {enableFogOfWar: true}");
     Press(At(2, 0));
-    EXPECT_EQ(Highlights(), "H.S..");
+    EXPECT_EQ(Highlights(), "HWS..");
 }
 
 TEST_F(SelectionTest, AWrongTargetIsRefusedAndTheAimKept) {
