@@ -54,7 +54,8 @@ void SetUpLights() {
 }
 
 int CountDeploymentTiles() {
-    return static_cast<int>(std::ranges::count_if(FindAll<Tile>(), [](Ref<Tile> tile) { return tile->openForPlacement; }));
+    return static_cast<int>(
+        std::ranges::count_if(FindAll<Tile>(), [](Ref<Tile> tile) { return tile->openForPlacement; }));
 }
 
 } // namespace
@@ -111,7 +112,6 @@ void GameControlQN::OnWake() {
     // A battle that brings its own units is never continued.
     if (usesSaveSlot && loadMode == LoadMode::UseCurrentData) ClearBattleInProgress();
     ReadRuleOptions();
-    Atmosphere::SetFog(options::kGlobalFog.IsOn());
     AbilityManagerQN::LoadUnitAbility();
 }
 
@@ -139,8 +139,6 @@ void GameControlQN::OnDisable() {
 
 void GameControlQN::OnStart() {
     if (CameraControl::instance) CameraControl::instance->lastZoomPosition = kOpeningZoom;
-    playerSpeakFrequency = options::kSpeakFrequency.Value();
-    dynamicCamEnabled = options::kDynamicCam.IsOn();
 
     patrolManager = FindManager<PatrolManager>("PatrolManager");
     enablePatrols = true;
@@ -148,6 +146,14 @@ void GameControlQN::OnStart() {
     equipMgr = FindManager<EquipmentManager>("EquipmentManager");
     if (!equipMgr) Log::Warning("Equipment Manger is Null");
 
+    ReadPresentationOptions();
+    options::onSavedE.Subscribe(this, &GameControlQN::ReadPresentationOptions);
+}
+
+void GameControlQN::ReadPresentationOptions() {
+    playerSpeakFrequency = options::kSpeakFrequency.Value();
+    dynamicCamEnabled = options::kDynamicCam.IsOn();
+    Atmosphere::SetFog(options::kGlobalFog.IsOn());
     SetUpLights();
 }
 

@@ -207,6 +207,8 @@ private:
     void OnDisable() override;
 
     void ReadRuleOptions();
+    /// Unlike the rules, these may change in mid-battle.
+    void ReadPresentationOptions();
     void TouchTile(Ref<Tile> tile);
     void OnUnitDestroyed(Ref<UnitQN> unit);
 

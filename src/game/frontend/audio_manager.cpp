@@ -63,6 +63,15 @@ void AudioManager::OnWake() {
 
     if (!instance) instance = this;
     if (options::kAmbientSounds.IsStored() && options::kAmbientSounds.IsOn()) PlayAmbianceSound();
+    options::onSavedE.Subscribe(this, &AudioManager::OnOptionsSaved);
+}
+
+void AudioManager::OnOptionsSaved() {
+    AudioListener::volume = options::kSfx.Value();
+    const auto ambience = std::ranges::find_if(
+        audioObject, [this](const AudioObject& slot) { return slot.inUse && slot.source->clip == ambienceClip; });
+    if (!options::kAmbientSounds.IsOn()) StopSound(static_cast<int>(ambience - audioObject.begin()));
+    else if (ambience == audioObject.end()) PlayAmbianceSound();
 }
 
 void AudioManager::OnEnable() {

@@ -89,6 +89,7 @@ private:
     };
 
     void OnWake() override;
+    void OnOptionsSaved();
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;

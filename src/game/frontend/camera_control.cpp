@@ -110,6 +110,7 @@ void CameraControl::OnStart() {
     enableTouchZoom = enableTouchRotate = false;
     maxRotateAngle = kSteepestPitch;
     ReadOptions();
+    options::onSavedE.Subscribe(this, &CameraControl::ReadOptions);
     SetZoom(touchZoomSliderVal);
     if (!IsShop()) ApplyZoom();
 }
@@ -126,9 +127,6 @@ void CameraControl::SetUpCameras() {
     }
     actionCamDistance = kShoulderDistance;
 
-    options::kPostEffects.EnsureStored();
-    if (const Ref<PostEffects> grading = mainCam->Get<PostEffects>()) grading->SetEnabled(options::kPostEffects.IsOn());
-
     if (UIWidgets::instance && UIWidgets::instance->shieldCam) {
         Object& eye = mainCam->object();
         Instantiate(UIWidgets::instance->shieldCam, eye.Position(), eye.Rotation(), Ref<Object>(eye));
@@ -136,6 +134,9 @@ void CameraControl::SetUpCameras() {
 }
 
 void CameraControl::ReadOptions() {
+    options::kPostEffects.EnsureStored();
+    if (const Ref<PostEffects> grading = mainCam->Get<PostEffects>()) grading->SetEnabled(options::kPostEffects.IsOn());
+
     options::kZoomSpeed.EnsureStored();
     options::kPanSpeed.EnsureStored();
     panSpeed = 1 + 5 * options::kPanSpeed.Value();

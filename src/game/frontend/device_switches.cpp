@@ -37,19 +37,25 @@ bool IsTutorialLevel() {
     return hub && hub->proMgr && hub->proMgr->isTutorial;
 }
 
-const std::map<std::type_index, bool (*)()> kHidesWhen{
-    {typeid(DisableCamControls), [] { return kShowCamControls.IsStored() && !kShowCamControls.IsOn(); }},
-    {typeid(ToggleZoomSlider), [] { return !kDisableTouchZoomRotate.IsOn(); }},
-    {typeid(DisableOnBattleMode0), [] { return BattleMode() == 0; }},
-    {typeid(DisableOnBattleMode1), [] { return BattleMode() == 1; }},
-    {typeid(DisableOnLowRAM), [] { return kLowRamMode.IsOn(); }},
-    {typeid(DisableOnNoGlow), [] { return !kUiGlow.IsOn(); }},
-    {typeid(DisableOnTutorial), IsTutorialLevel},
-    {typeid(DisableOnFreeApp), [] { return IsFreeEdition() && Prefs().GetString(kColorGradingKey) != "RGB"; }},
-    {typeid(DisableOnPaidApp), [] { return !IsFreeEdition(); }},
-    {typeid(DisableOnAndroid), [] { return RunsOn(Platform::Android); }},
-    {typeid(DisableOnIOS), [] { return RunsOn(Platform::IOS); }},
-    {typeid(DisableOnStandalone), [] { return RunsOn(Platform::Desktop); }},
+struct HidingRule {
+    bool (*hides)();
+    /// Asked again when the options are saved, and then also brings back what it hid.
+    bool followsOptions = false;
+};
+
+const std::map<std::type_index, HidingRule> kHidingRules{
+    {typeid(DisableCamControls), {[] { return kShowCamControls.IsStored() && !kShowCamControls.IsOn(); }, true}},
+    {typeid(ToggleZoomSlider), {[] { return !kDisableTouchZoomRotate.IsOn(); }, true}},
+    {typeid(DisableOnBattleMode0), {[] { return BattleMode() == 0; }}},
+    {typeid(DisableOnBattleMode1), {[] { return BattleMode() == 1; }}},
+    {typeid(DisableOnLowRAM), {[] { return kLowRamMode.IsOn(); }}},
+    {typeid(DisableOnNoGlow), {[] { return !kUiGlow.IsOn(); }, true}},
+    {typeid(DisableOnTutorial), {IsTutorialLevel}},
+    {typeid(DisableOnFreeApp), {[] { return IsFreeEdition() && Prefs().GetString(kColorGradingKey) != "RGB"; }}},
+    {typeid(DisableOnPaidApp), {[] { return !IsFreeEdition(); }}},
+    {typeid(DisableOnAndroid), {[] { return RunsOn(Platform::Android); }}},
+    {typeid(DisableOnIOS), {[] { return RunsOn(Platform::IOS); }}},
+    {typeid(DisableOnStandalone), {[] { return RunsOn(Platform::Desktop); }}},
 };
 
 void MoveBindings(Actions& from, Actions& to) {
@@ -60,7 +66,13 @@ void MoveBindings(Actions& from, Actions& to) {
 } // namespace
 
 void HidingSwitch::OnStart() {
-    if (kHidesWhen.at(typeid(*this))()) object().SetActive(false);
+    if (kHidingRules.at(typeid(*this)).followsOptions) onSavedE.Subscribe(this, &HidingSwitch::Apply);
+    Apply();
+}
+
+void HidingSwitch::Apply() {
+    const bool hides = kHidingRules.at(typeid(*this)).hides();
+    if (std::exchange(isHiding_, hides) != hides) object().SetActive(!hides);
 }
 
 void ToggleCamControls::Describe(Schema<ToggleCamControls>& schema) {

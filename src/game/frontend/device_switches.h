@@ -13,6 +13,9 @@ class TweenScale;
 class HidingSwitch : public Component {
 private:
     void OnStart() override;
+    void Apply();
+
+    bool isHiding_ = false;
 };
 
 class DisableCamControls final : public HidingSwitch {};

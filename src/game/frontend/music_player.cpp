@@ -11,14 +11,24 @@ namespace {
 
 constexpr std::string_view kSecondCampaignPrefix = "QV-";
 
-constexpr std::string_view kScenesWithOwnMusic[] = {"Credits", "Options", "QV-Credits", "QV-Options", "QV-LearnerBattleA", "QV-Shop", "QV-LearnerBattleB"};
+constexpr std::string_view kScenesWithOwnMusic[] = {"Credits",           "Options", "QV-Credits",       "QV-Options",
+                                                    "QV-LearnerBattleA", "QV-Shop", "QV-LearnerBattleB"};
 constexpr std::string_view kMarksOfBattles[] = {"QV-C", "QV-Bon", "RandomEncounter"};
 constexpr std::string_view kMenusMarkedAsBattles[] = {"QV-CreateNewParty", "QV-ChooseSaveToLoad", "QV-CampSite"};
 /// With or without the second campaign's prefix.
-constexpr std::string_view kMenus[] = {
-    "Loading Scene", "Main Menu", "CreateNewParty", "LoadMenu", "selectInitialPartyLowMem", "SaveMenu", "ChooseWarband",
-    "selectInitialPartyLowMem1", "selectInitialPartyLowMem 2", "selectInitialPartyLowMem3", "TeamSelectorFinal",
-    "Loading Scene Start Music", "ChooseSaveToLoad"};
+constexpr std::string_view kMenus[] = {"Loading Scene",
+                                       "Main Menu",
+                                       "CreateNewParty",
+                                       "LoadMenu",
+                                       "selectInitialPartyLowMem",
+                                       "SaveMenu",
+                                       "ChooseWarband",
+                                       "selectInitialPartyLowMem1",
+                                       "selectInitialPartyLowMem 2",
+                                       "selectInitialPartyLowMem3",
+                                       "TeamSelectorFinal",
+                                       "Loading Scene Start Music",
+                                       "ChooseSaveToLoad"};
 
 const RegisterComponents<MusicPlayer> registered;
 
@@ -26,7 +36,8 @@ bool PlaysOnIn(std::string_view scene) {
     const auto mentions = [scene](std::string_view mark) { return scene.find(mark) != std::string_view::npos; };
     if (Contains(kScenesWithOwnMusic, scene) || std::ranges::any_of(kMarksOfBattles, mentions))
         return Contains(kMenusMarkedAsBattles, scene);
-    const std::string_view plain = scene.substr(scene.starts_with(kSecondCampaignPrefix) ? kSecondCampaignPrefix.size() : 0);
+    const std::string_view plain =
+        scene.substr(scene.starts_with(kSecondCampaignPrefix) ? kSecondCampaignPrefix.size() : 0);
     return Contains(kMenus, plain) || mentions("QV-Story") || !IsBattleInProgress();
 }
 
@@ -51,7 +62,11 @@ void MusicPlayer::OnWake() {
     options::kMusic.EnsureStored();
     options::kSfx.EnsureStored();
     musicSource->volume = options::kMusic.Value();
-    if (ambientSource) ambientSource->volume = options::kSfx.Value();
+    const auto followEffectsVolume = [this] {
+        if (ambientSource) ambientSource->volume = options::kSfx.Value();
+    };
+    followEffectsVolume();
+    options::onSavedE.Subscribe(this, followEffectsVolume);
 }
 
 void MusicPlayer::OnFrame() {

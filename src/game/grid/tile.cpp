@@ -68,6 +68,9 @@ void Tile::OnStart() {
     if (!rend()) return;
     if (!walkable) rend_->SetMaterial(matUnwalkable);
     if (state == TileState::Default && !options::kFullGrid.IsOn()) rend_->SetEnabled(false);
+    options::onSavedE.Subscribe(this, [this] {
+        if (walkable && state == TileState::Default) rend_->SetEnabled(options::kFullGrid.IsOn());
+    });
 }
 
 Ref<MeshRenderer> Tile::rend() {
