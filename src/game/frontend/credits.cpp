@@ -37,6 +37,7 @@ void UICredits::Describe(Schema<UICredits>& schema) {
         .Field("creditPosEnd", &UICredits::creditPosEnd)
         .Field("buttonBar", &UICredits::buttonBar)
         .Field("barPointClosed", &UICredits::barPointClosed)
+        .Field("onClosing", &UICredits::onClosing)
         .Handler("OpenUI", &UICredits::OpenUI)
         .Handler("CloseUI", &UICredits::CloseUI)
         .Handler("StartCrawl", &UICredits::StartCrawl);
@@ -73,6 +74,7 @@ void UICredits::CloseUI() {
     DisableUI();
     TweenAlpha::Start(object(), kCloseTime, 0);
     TweenPosition::Start(buttonBar, kCloseTime, barPointClosed, Ease::In)->Then(this, &UICredits::ResetUI);
+    onClosing.Run(object());
 }
 
 void UICredits::PublishCredit() {

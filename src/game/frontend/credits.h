@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/actions.h"
 #include "game/frontend/window_kit.h"
 
 namespace sixfold {
@@ -34,6 +35,8 @@ public:
     /// It is open where the scene puts it.
     Ref<Object> buttonBar;
     Vec3 barPointClosed{0, -1050, 0};
+    /// Runs however the window is closed: by its button, the back key or the end of the crawl.
+    Actions onClosing;
 
 private:
     void OnWake() override { barPointOpen_ = buttonBar->LocalPosition(); }

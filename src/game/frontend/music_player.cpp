@@ -4,6 +4,7 @@
 #include "engine/core/scenes.h"
 #include "engine/data/schema.h"
 #include "game/campaign/slot_keys.h"
+#include "game/frontend/audio_manager.h"
 #include "game/frontend/option_keys.h"
 
 namespace sixfold {
@@ -33,6 +34,8 @@ constexpr std::string_view kMenus[] = {"Loading Scene",
 const RegisterComponents<MusicPlayer> registered;
 
 bool PlaysOnIn(std::string_view scene) {
+    // Two pieces must never play at once.
+    if (AudioManager::instance && !AudioManager::instance->musicList.empty()) return false;
     const auto mentions = [scene](std::string_view mark) { return scene.find(mark) != std::string_view::npos; };
     if (Contains(kScenesWithOwnMusic, scene) || std::ranges::any_of(kMarksOfBattles, mentions))
         return Contains(kMenusMarkedAsBattles, scene);

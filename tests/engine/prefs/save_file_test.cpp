@@ -1,0 +1,124 @@
+#include "engine/prefs/save_file.h"
+#include "playtest/player.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace sixfold {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SaveFileTest : public testing::Test {
+protected:
+    /// One run of the game that stores a number.
+    void Store(int number) const {
+        const SaveFile saves(folder.Path());
+        Prefs().SetInt("number", number);
+    }
+
+    TempFolder folder;
+    std::string path = folder.Path() + "/" + SaveFile::kFileName;
+};
+
+TEST_F(SaveFileTest, ValuesKeepTheirTypeAndTheirStore) {
+    const std::string awkward = "it's \"; DROP TABLE prefs; -- \xC3\xA9";
+    {
+        const SaveFile saves(folder.Path());
+        Prefs().SetFloat("whole float", 2);
+        Prefs().SetString(awkward, "12");
+        Prefs().SetInt("gone", 1);
+        FilePrefs().SetInt("other", 7);
+        SavePrefs();
+        Prefs().DeleteKey("gone");
+    }
+    const SaveFile saves(folder.Path());
+    EXPECT_EQ(Prefs().GetFloat("whole float"), 2);
+    EXPECT_EQ(Prefs().GetInt("whole float", -1), -1);
+    EXPECT_EQ(Prefs().GetString(awkward), "12");
+    EXPECT_EQ(Prefs().GetInt(awkward), 0);
+    EXPECT_FALSE(Prefs().HasKey("gone") || Prefs().HasKey("other"));
+    EXPECT_EQ(FilePrefs().GetInt("other"), 7);
+}
+
+TEST_F(SaveFileTest, ASecondCopyOfTheGameIsRefused) {
+    const SaveFile saves(folder.Path());
+    EXPECT_THROW(SaveFile{folder.Path()}, SaveFileInUse);
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndTheBackupRestored) {
+    const std::function<void()> damages[] = {
+        [this] { fs::resize_file(path, 0); },
+        [this] { fs::resize_file(path, fs::file_size(path) / 2); },
+        [this] { std::ofstream(path) << std::string(9000, 'x'); },
+    };
+    int damaged = 0;
+    for (const auto& damage : damages) {
+        Store(1);
+        Store(2); // This start takes the backup, which holds 1.
+        damage();
+        const auto damagedSize = fs::file_size(path);
+
+        const SaveFile saves(folder.Path());
+        EXPECT_EQ(Prefs().GetInt("number"), 1);
+        EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("backup has been restored")));
+        EXPECT_EQ(fs::file_size(path + ".damaged-" + std::to_string(++damaged)), damagedSize);
+    }
+}
+
+TEST_F(SaveFileTest, AFailedWriteIsToldOnceAndTheNextSaveMakesUpForIt) {
+    {
+        const SaveFile saves(folder.Path());
+        fs::create_directory(path); // Nothing can be written there, not even by root.
+        Prefs().SetInt("first", 1);
+        SavePrefs();
+        Prefs().SetInt("second", 2);
+        SavePrefs();
+        EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("could not be saved")));
+        fs::remove(path);
+    }
+    const SaveFile saves(folder.Path());
+    EXPECT_EQ(Prefs().GetInt("first") + Prefs().GetInt("second"), 3);
+}
+
+TEST_F(SaveFileTest, AKillWhileSavingLeavesBothStoresWholeAndInStep) {
+    constexpr int kKeys = 300;
+    const auto saveForEver = [this] {
+        const SaveFile saves(folder.Path());
+        for (int round = Prefs().GetInt("0") + 1;; ++round) {
+            for (int key = 0; key < kKeys; ++key) {
+                Prefs().SetInt(std::to_string(key), round);
+                FilePrefs().SetInt(std::to_string(key), round);
+            }
+            SavePrefs();
+        }
+    };
+    int lastRound = 0;
+    for (unsigned attempt = 1; attempt <= 30 || lastRound == 0; ++attempt) {
+        const pid_t game = fork();
+        if (game == 0) saveForEver();
+        usleep(attempt * 1300);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        const SaveFile saves(folder.Path());
+        ASSERT_THAT(TakeSaveNotices(), IsEmpty());
+        ASSERT_GE(Prefs().GetInt("0"), lastRound);
+        lastRound = Prefs().GetInt("0");
+        for (int key = 0; key < kKeys; ++key) {
+            ASSERT_EQ(Prefs().GetInt(std::to_string(key)), lastRound);
+            ASSERT_EQ(FilePrefs().GetInt(std::to_string(key)), lastRound);
+        }
+    }
+}
+
+} // namespace
+} // namespace sixfold
