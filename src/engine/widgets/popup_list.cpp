@@ -37,6 +37,11 @@ Routine PopupList::ReportNextFrame() {
     onChange.Run(object(), value_);
 }
 
+void PopupList::OnFrame() {
+    // The menu is no child of the list's window, and would outstay one that fades away.
+    if (menu_ && !TakesInput()) Close();
+}
+
 void PopupList::OnDisable() {
     Button::OnDisable();
     Close();

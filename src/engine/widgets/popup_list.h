@@ -38,6 +38,7 @@ public:
 private:
     void OnWake() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDisable() override;
     void OnClick() override { Open(); }
     void AddItem(Ref<Object> list, const std::string& item);

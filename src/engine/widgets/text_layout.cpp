@@ -10,6 +10,8 @@ namespace sixfold {
 namespace {
 
 constexpr float kLineHeight = 1.2F;
+/// The fonts' own blank is too narrow to part words at small sizes.
+constexpr float kWordGap = 1.3F;
 constexpr float kShrinkStep = 0.95F;
 constexpr float kSmallestFontSize = 3.0F;
 /// Keeps text that was measured to fit exactly from wrapping over a rounding error.
@@ -78,7 +80,8 @@ TextLine TakeLine(std::span<const Letter>& letters, const TextStyle& style, floa
             pen += Kerning(letter.font, line.letters.back().character, letter.character) * fontSize;
         }
         letter.x = pen;
-        const float end = pen + GlyphAdvance(letter.font, letter.character) * fontSize;
+        const float widening = letter.character == U' ' ? kWordGap : 1;
+        const float end = pen + GlyphAdvance(letter.font, letter.character) * widening * fontSize;
         if (letter.character == U' ') {
             lastBlank = line.letters.size();
             widthAtBlank = line.width;
