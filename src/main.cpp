@@ -9,6 +9,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
+#include "game/campaign/scene_flow.h"
 
 namespace sixfold {
 namespace {
@@ -16,18 +17,16 @@ namespace {
 struct Arguments {
     std::string dataDir;
     std::string content;
-    std::string scene = "Start Screen";
+    std::string scene = kFirstScene;
 };
 
 void Play(const Arguments& arguments) {
     Device::Current() = Device::Detect();
     const auto content = std::make_shared<ContentIndex>();
     content->AddFolder(arguments.content.empty() ? DefaultContentFolder() : arguments.content);
-    if (!content->Has("scene", arguments.scene)) throw std::runtime_error("there is no scene '" + arguments.scene + "'");
-
     const std::string dataDir = arguments.dataDir.empty() ? DefaultDataFolder() : arguments.dataDir;
     Application application({.engine = {content, dataDir, std::random_device()()}, .surface = Surface::Window});
-    Scenes::Load(arguments.scene);
+    if (!Scenes::Load(arguments.scene)) throw std::runtime_error("there is no scene '" + arguments.scene + "'");
     application.Run();
 }
 
