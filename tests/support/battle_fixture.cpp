@@ -33,7 +33,13 @@ template <class T> Ref<T> Required(Ref<T> found, const std::string& what) {
 BattleTest::BattleTest() : party(QuickTeamClasses()) {
     AddContent(R"(
 preset Test Level: {biome: forest, rules: {nextScene: Main Menu, mainMenu: Main Menu}}
-preset Test Level Without Screens: {use: Test Level, scene: Battle Core})");
+preset Test Level Without Screens: {use: Test Level, scene: Battle Core}
+
+preset Test Unit: {like: [Person, Enemy, Swordsman], figure: Goblin Raider, fullHP: 100, meleeDamage: [1, 1], attMelee: 2,
+  defend: 0, armour: Light, criticalMelee: 0, criticalRange: 0, courage: 0.5, isFearless: true, counterPerTurn: 0}
+unit Sparring Partner: {like: Test Unit}
+unit Sparring Archer: {like: [Test Unit, Archer], rangeDamage: [2, 2], meleeDamage: [1, 1], attRange: 2}
+unit Post: {like: Test Unit, movementRange: 0, APCostMove: 1000, attackPerTurn: 0, APCostAttack: 1000})");
 }
 
 std::string BattleTest::LoadLevel(std::string_view level) {

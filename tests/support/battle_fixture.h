@@ -15,6 +15,9 @@ namespace sixfold {
 ///
 /// The text holds any keys of a `level` entry, at any indentation; a biome is supplied. The heroes are of level 1 and
 /// stand on the `P` tiles in reading order. Moves and attacks are free unless the test sets "BattleMode".
+///
+/// Besides the game's units there are three of 100 life that never panic or strike back: "Sparring Partner" deals 1 in
+/// melee, "Sparring Archer" 2 at range, and "Post" does nothing. Others can be `like` the preset "Test Unit".
 class BattleTest : public EngineTest {
 protected:
     /// Hero classes by party position; those for whom the map has no `P` stay at home. The ready-made party by default.
