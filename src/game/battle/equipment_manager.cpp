@@ -52,7 +52,8 @@ void FinishDeployment(bool resumed) {
         GameControlQN::UnitPlacementCompleted();
         hub->ShowHUD();
         hub->inventoryEquipped2 = true;
-    } else if (GameControlQN::IsUnitPlacementState() && GameControlQN::EnableUnitPlacement() && hub && hub->uiUnitPlacement) {
+    } else if (GameControlQN::IsUnitPlacementState() && GameControlQN::EnableUnitPlacement() && hub &&
+               hub->uiUnitPlacement) {
         hub->uiUnitPlacement->OnStartButton();
     }
 }
@@ -64,7 +65,7 @@ void BringInComrades() {
 }
 
 /// The selected hero's reach and targets were worked out before it had its gear and its comrades.
-void RefreshSelection() {
+void Reselect() {
     const Ref<UnitQN> selected = UnitControl::selectedUnit;
     if (!selected || !selected->IsControllable()) return;
     GridManager::Select(selected->occupiedTile);
@@ -122,7 +123,7 @@ Routine EquipmentManager::EquipItemsToPlayerUnits(bool resumed) {
     if (!resumed) BringInComrades();
     co_await NextFrame();
     if (objective) objective->StunKeyUnit();
-    RefreshSelection();
+    Reselect();
     partyReady = true;
 
     if (objective && objective->hasSpecialObjective) {

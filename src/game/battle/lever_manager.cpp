@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_animation.h"
 #include "engine/data/schema.h"
+#include "game/grid/grid_manager.h"
 #include "game/grid/tile.h"
 #include "game/units/unit_qn.h"
 
@@ -33,6 +34,7 @@ Routine LeverManager::OpenDoor() {
     co_await NextFrame();
     co_await Seconds(kLeverTravelTime);
     OpenDoorAtOnce();
+    GridManager::RefreshSelection();
 }
 
 void LeverManager::OpenDoorAtOnce() {

@@ -96,12 +96,13 @@ Routine PatrolManager::RollForPatrol() {
     if (door) {
         door->Play(kDoorOpening);
         co_await Seconds(door->ClipLength(kDoorOpening) + kPauseAfterDoor);
-        // A walking unit is on no tile, and may be on its way to an entry.
-        while (GameControlQN::IsActionInProgress()) co_await NextFrame();
+        // The turn has begun by now, and a unit that walks or teleports may be on its way to an entry.
+        while (GameControlQN::IsActionInProgress() || GridManager::IsInTargetTileSelectMode()) co_await NextFrame();
     }
     for (const Ref<Tile> tile : newPatrolMethod ? entryTiles : entrySlots) {
         if (tile && !tile->unit && !GameControlQN::battleEnded) BringUnit(tile);
     }
+    GridManager::RefreshSelection();
     if (door) {
         door->Play("in-close");
         door->PlayQueued("idle");
@@ -132,7 +133,8 @@ void PatrolManager::BringUnit(Ref<Tile> tile) const {
     GridManager::hostileList.push_back(tile);
     unit->heroName.clear();
     UpdateHeroVisibility();
-    if (UIWidgets::instance && UIWidgets::instance->summonParticle) Instantiate(UIWidgets::instance->summonParticle, tile->pos);
+    if (UIWidgets::instance && UIWidgets::instance->summonParticle)
+        Instantiate(UIWidgets::instance->summonParticle, tile->pos);
     unit->AdjustStatsForDifficulty();
     unit->HP = unit->fullHP;
     unit->AP = unit->fullAP;

@@ -107,6 +107,8 @@ public:
     /// Forgets the lists and the target mode without touching a tile: what they hold belongs to an earlier scene.
     static void ResetSelectionState();
     void OnNextTurn();
+    /// Works out the selected unit's reach and targets again after the board has changed around it.
+    static void RefreshSelection();
     static void ResetHostileList(Ref<Tile> ht);
     static void ResetWalkableList(Ref<Tile> ht);
     static void ClearHostileList();

@@ -97,6 +97,15 @@ void GridManager::Deselect() {
 
 void GridManager::OnNextTurn() { Deselect(); }
 
+void GridManager::RefreshSelection() {
+    const Ref<Tile> tile = instance->selectedTile;
+    if (!tile || !tile->unit || tile->unit->IsStunned() || targetTileSelectMode) return;
+    ClearWalkableList();
+    ClearHostileList();
+    ResetHostileList(tile);
+    ResetWalkableList(tile);
+}
+
 void GridManager::ResetHostileList(Ref<Tile> ht) {
     const Ref<UnitQN> unit = ht->unit;
     if (!unit || (GameControlQN::AttackAPCostRule() == AttackAPCostRule::PerAttack && unit->AP <= 0)) {

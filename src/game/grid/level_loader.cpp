@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/grid/level_loader.h"
+
 #include "engine/core/lists.h"
 #include "engine/data/content_index.h"
 #include "engine/data/content_kinds.h"
@@ -204,6 +206,12 @@ const SceneKind levels({"level", &Expand, &Populate});
 const RegisterAssets<Preset> registeredAssets;
 
 } // namespace
+
+int PartyLevelOf(const std::string& levelName) {
+    int partyLevel = 1;
+    ReadIfGiven(partyLevel, WithPresets(ContentIndex::Current().Resolved("level", levelName))["partyLevel"]);
+    return partyLevel;
+}
 
 void Codec<Preset>::Read(Preset& preset, const DataNode& node, const ReadContext& /*context*/) {
     preset.keys = WithPresets(node);
