@@ -7,18 +7,18 @@ namespace sixfold {
 namespace {
 
 /// Fields that several entries share. They are checked where they are used.
-struct Preset {
-    static constexpr std::string_view kKind = "preset";
+struct Mixin {
+    static constexpr std::string_view kKind = "mixin";
 };
 
-DataNode WithPresets(DataNode entry) {
+DataNode WithMixins(DataNode entry) {
     const DataNode like = entry["like"];
     entry.Erase("like");
     DataNode merged = DataNode::Map(entry);
     for (const DataNode& name : like.IsScalar() ? std::vector{like} : like.Items()) {
-        if (!ContentIndex::Current().Has(Preset::kKind, name.Text()))
-            name.Fail("there is no preset '" + name.Text() + "'");
-        merged = merged.MergedWith(WithPresets(ContentIndex::Current().Resolved(Preset::kKind, name.Text())));
+        if (!ContentIndex::Current().Has(Mixin::kKind, name.Text()))
+            name.Fail("there is no mixin '" + name.Text() + "'");
+        merged = merged.MergedWith(WithMixins(ContentIndex::Current().Resolved(Mixin::kKind, name.Text())));
     }
     return merged.MergedWith(entry);
 }
@@ -37,14 +37,14 @@ DataNode TemplateIn(const char* folder, const DataNode& name) {
 
 } // namespace
 
-template <> struct Codec<Preset> {
-    static void Read(Preset& /*preset*/, const DataNode& node, const ReadContext& /*context*/) { WithPresets(node); }
+template <> struct Codec<Mixin> {
+    static void Read(Mixin& /*mixin*/, const DataNode& node, const ReadContext& /*context*/) { WithMixins(node); }
 };
 
-const RegisterAssets<Preset> registeredPresets;
+const RegisterAssets<Mixin> registeredMixins;
 
 DataNode ExpandShortForm(const DataNode& entry, std::span<const ShortKey> keys) {
-    DataNode fields = WithPresets(entry);
+    DataNode fields = WithMixins(entry);
     for (const ShortKey& key : keys) {
         if (!fields.Has(key.key)) continue;
         const DataNode value = Converted(fields[key.key], key);

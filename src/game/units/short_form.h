@@ -17,7 +17,7 @@ struct ShortKey {
     DataNode (*convert)(const DataNode& value) = nullptr;
 };
 
-/// The entry laid over the presets that it is `like`, with its short keys replaced by their fields.
+/// The entry laid over the mixins that it is `like`, with its short keys replaced by their fields.
 DataNode ExpandShortForm(const DataNode& entry, std::span<const ShortKey> keys);
 
 DataNode AbilityIDOf(const DataNode& name);

@@ -1,0 +1,83 @@
+#include "unit_fixture.h"
+
+#include <set>
+
+#include "engine/core/clock.h"
+#include "engine/core/scenes.h"
+#include "engine/data/content_check.h"
+#include "engine/data/schema.h"
+
+namespace sixfold {
+namespace {
+
+class RosterTest : public UnitTest {
+protected:
+    /// Pits a new unit of the given template against a sturdy victim next to it, with a free tile on its other side.
+    void Rehearse(const std::string& path) {
+        const Ref<UnitQN> unit = UnitControl::InsertUnit(Templates::Find<UnitQN>(path), At(3, 0), 1, 0);
+        const Ref<UnitQN> victim = UnitControl::InsertUnit(Templates::Find<UnitQN>("Units/Dummy"), At(4, 0), kAllyFactionID, 0);
+        Step(2);
+        victim->fullHP = victim->HP = unit->fullHP = unit->HP = 1000;
+        victim->counterAttackRemain = 0;
+        const double ordered = Clock::Time();
+        if (unit->Attack(victim)) {
+            ASSERT_TRUE(RunUntil([] { return !GameControlQN::IsActionInProgress(); }));
+            EXPECT_LT(Clock::Time() - ordered, 3.5) << "its animation never releases the attack";
+        }
+        for (const AbilityPtr& ability : unit->unitAbilityList) {
+            if (rehearsed_.insert(ability->ID).second) Use(unit, ability, victim);
+        }
+        for (const Ref<UnitQN> actor : UnitList(UnitControl::GetAllUnit())) {
+            if (actor != hero && actor != enemy) Kill(actor);
+        }
+        Run(1.2F);
+    }
+
+private:
+    void Use(Ref<UnitQN> unit, const AbilityPtr& ability, Ref<UnitQN> victim) {
+        unit->DoActivateAbility(ability);
+        if (ability->targetType == AbilityTargetType::EmptyTile) unit->UnitAbilityTargetSelected(At(2, 0));
+        else unit->UnitAbilityTargetSelected((ability->IsHelpful() ? unit : victim)->occupiedTile);
+        RunUntilIdle();
+        EXPECT_EQ(ability->useCount, 1) << ability->name;
+    }
+
+    std::set<int> rehearsed_;
+};
+
+TEST_F(RosterTest, EveryUnitAttacksUsesItsAbilitiesAndDiesWithoutAFault) {
+    withScreens = true;
+    Fight("P T . . . T a");
+    hero->fullHP = hero->HP = enemy->fullHP = enemy->HP = 100000;
+    for (const std::string& path : Templates::Paths("Units/")) {
+        // A class's woman fights as its man does.
+        if (path.ends_with("Female")) continue;
+        SCOPED_TRACE(path);
+        Rehearse(path);
+    }
+}
+
+TEST_F(RosterTest, DescriptionsAreWrittenFromTheEffects) {
+    const AbilityPtr ability =
+        Ability(R"(like: Curse, desp: "Ouch: <rules>.", effects: [HPDamage 4..6 Fire piercing, DodgeChance -0.1 for 2, Stun for 2])");
+    EXPECT_EQ(ability->desp, "Ouch: 4-6 fire damage through armour (+2 per level), -10% evasion, stunned for 2 rounds.");
+}
+
+TEST_F(RosterTest, TheCheckFindsDefaultsThatSpoilContent) {
+    AddContent(R"(
+ability Free Lunch: {ID: 400, like: Self, cost: 5, totalCost: 1}
+ability Ping: {ID: 401, like: Self, chain: [Pong]}
+ability Pong: {ID: 402, like: Self, chain: [Ping]}
+unit Coward: {like: [Person, Enemy], figure: Warg, fullHP: 1, courage: 0, pointReward: 0,
+  abilities: [Guard, Guard, Guard, Guard, Guard, Guard, Guard, Guard, Guard, Guard]}
+unit Twin: {like: Sniper, figure: Sniper Male, prefabID: 1})");
+    const std::vector<std::string> problems = CheckContent();
+    for (const char* expected : {"'Free Lunch' can be used without", "'Ping' starts a chain", "no courage", "pointReward",
+                                 "nine abilities", "'Twin' needs a prefabID"}) {
+        EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& line) { return line.find(expected) != line.npos; })) << expected;
+    }
+    EXPECT_THROW(Ability("targetType: Hostile"), ContentError) << "aoeRange left at 1";
+}
+
+} // namespace
+} // namespace sixfold
