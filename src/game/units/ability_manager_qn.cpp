@@ -28,37 +28,32 @@ constexpr ShortKey kAbilityKeys[] = {
 
 } // namespace
 
-template <> struct Codec<UnitAbility> {
-    static void Read(UnitAbility& ability, const DataNode& entry, const ReadContext& context) {
-        const DataNode fields = ExpandShortForm(entry, kAbilityKeys);
-        TypeInfoOf<UnitAbility>().Read(&ability, fields, context);
-        if (ability.ID < 0) entry.Fail("an ability needs an ID");
-        if (ability.requireTargetSelection && !fields.Has("aoeRange")) {
-            entry.Fail("state the aoeRange: left at 1, an ability meant for a single target hits its neighbours too");
-        }
-        if (!fields.Has("totalCost")) ability.totalCost = ability.cost;
-        if (!fields.Has("iconUnavailableName")) ability.iconUnavailableName = ability.iconName;
-        if (const std::size_t at = ability.desp.find(kRulesPlaceholder); at != std::string::npos) {
-            const bool onTiles = ability.targetType == AbilityTargetType::AllTile;
-            ability.desp.replace(at, kRulesPlaceholder.size(), EffectRulesText(ability, onTiles));
-        }
+void Codec<UnitAbility>::Read(UnitAbility& ability, const DataNode& entry, const ReadContext& context) {
+    const DataNode fields = ExpandShortForm(entry, kAbilityKeys);
+    TypeInfoOf<UnitAbility>().Read(&ability, fields, context);
+    if (ability.ID < 0) entry.Fail("an ability needs an ID");
+    if (ability.requireTargetSelection && !fields.Has("aoeRange")) {
+        entry.Fail("state the aoeRange: left at 1, an ability meant for a single target hits its neighbours too");
     }
-};
+    if (!fields.Has("totalCost")) ability.totalCost = ability.cost;
+    if (!fields.Has("iconUnavailableName")) ability.iconUnavailableName = ability.iconName;
+    if (const std::size_t at = ability.desp.find(kRulesPlaceholder); at != std::string::npos) {
+        const bool onTiles = ability.targetType == AbilityTargetType::AllTile;
+        ability.desp.replace(at, kRulesPlaceholder.size(), EffectRulesText(ability, onTiles));
+    }
+}
 
-/// The database is written as "*", for every ability of the content, or as a list of their names.
-template <> struct Codec<std::vector<AbilityPtr>> {
-    static void Read(std::vector<AbilityPtr>& list, const DataNode& node, const ReadContext& /*context*/) {
-        list.clear();
-        const bool all = node.IsScalar() && node.Text() == "*";
-        for (const std::string& name : all ? Assets<UnitAbility>::Names() : ReadAs<std::vector<std::string>>(node)) {
-            const AbilityPtr ability = ReadAs<Asset<UnitAbility>>(DataNode::Scalar(name, node))->Clone();
-            while (Count(list) <= ability->ID) list.push_back(std::make_shared<UnitAbility>());
-            AbilityPtr& place = list[ability->ID];
-            if (place->ID >= 0) node.Fail("'" + name + "' has the same ID as '" + place->name + "'");
-            place = ability;
-        }
+void Codec<std::vector<AbilityPtr>>::Read(std::vector<AbilityPtr>& list, const DataNode& node, const ReadContext& /*context*/) {
+    list.clear();
+    const bool all = node.IsScalar() && node.Text() == "*";
+    for (const std::string& name : all ? Assets<UnitAbility>::Names() : ReadAs<std::vector<std::string>>(node)) {
+        const AbilityPtr ability = ReadAs<Asset<UnitAbility>>(DataNode::Scalar(name, node))->Clone();
+        while (Count(list) <= ability->ID) list.push_back(std::make_shared<UnitAbility>());
+        AbilityPtr& place = list[ability->ID];
+        if (place->ID >= 0) node.Fail("'" + name + "' has the same ID as '" + place->name + "'");
+        place = ability;
     }
-};
+}
 
 namespace {
 

@@ -15,6 +15,11 @@ inline constexpr int kStunAbilityID = 99;
 inline constexpr int kBleedAbilityID = 100;
 inline constexpr int kChargeAbilityID = 169;
 
+/// The database is written as "*", for every ability of the content, or as a list of their names.
+template <> struct Codec<std::vector<AbilityPtr>> {
+    static void Read(std::vector<AbilityPtr>& list, const DataNode& node, const ReadContext& context);
+};
+
 /// The component of the resource "PrefabList/UnitAbilityListPrefab".
 class UnitAbilityListPrefab final : public Component {
 public:

@@ -12,35 +12,32 @@
 
 namespace sixfold {
 
-/// Besides the map of its fields, an attribute has a short form: "HPDamage 4..6 Fire piercing flat for 2".
-template <> struct Codec<EffectAttr> {
-    static void Read(EffectAttr& attr, const DataNode& node, const ReadContext& context) {
-        if (node.IsMap()) {
-            TypeInfoOf<EffectAttr>().Read(&attr, node, context);
-            return;
-        }
-        const auto piece = [&node](std::string text) { return DataNode::Scalar(std::move(text), node); };
-        std::istringstream words(node.Text());
-        std::string word;
-        words >> word;
-        ReadValue(attr.type, piece(word));
-        while (words >> word) {
-            if (word == "for" && words >> word) {
-                attr.duration = piece(word).AsInt();
-            } else if (word == "piercing") {
-                attr.ignoreArmour = true;
-            } else if (word == "flat") {
-                attr.useDefaultDamageValue = false;
-            } else if (word.front() >= 'A' && word.front() <= 'Z') {
-                attr.damageType = DamageTable::ReadDamageID(piece(word));
-            } else {
-                const std::size_t dots = word.find("..");
-                attr.value = piece(word.substr(0, dots)).AsFloat();
-                attr.valueAlt = dots == std::string::npos ? attr.value : piece(word.substr(dots + 2)).AsFloat();
-            }
+void Codec<EffectAttr>::Read(EffectAttr& attr, const DataNode& node, const ReadContext& context) {
+    if (node.IsMap()) {
+        TypeInfoOf<EffectAttr>().Read(&attr, node, context);
+        return;
+    }
+    const auto piece = [&node](std::string text) { return DataNode::Scalar(std::move(text), node); };
+    std::istringstream words(node.Text());
+    std::string word;
+    words >> word;
+    ReadValue(attr.type, piece(word));
+    while (words >> word) {
+        if (word == "for" && words >> word) {
+            attr.duration = piece(word).AsInt();
+        } else if (word == "piercing") {
+            attr.ignoreArmour = true;
+        } else if (word == "flat") {
+            attr.useDefaultDamageValue = false;
+        } else if (word.front() >= 'A' && word.front() <= 'Z') {
+            attr.damageType = DamageTable::ReadDamageID(piece(word));
+        } else {
+            const std::size_t dots = word.find("..");
+            attr.value = piece(word.substr(0, dots)).AsFloat();
+            attr.valueAlt = dots == std::string::npos ? attr.value : piece(word.substr(dots + 2)).AsFloat();
         }
     }
-};
+}
 
 void EffectAttr::Describe(Schema<EffectAttr>& schema) {
     schema.Field("type", &EffectAttr::type)

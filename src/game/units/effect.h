@@ -8,7 +8,10 @@
 namespace sixfold {
 
 class CollectibleQN;
+class DataNode;
 class UnitQN;
+struct ReadContext;
+template <class T> struct Codec;
 template <class T> class Schema;
 
 /// Direct effects act once and for good; buffs and debuffs stay on the unit and are undone when they run out.
@@ -106,6 +109,11 @@ struct EffectAttr {
     Ref<UnitQN> spawnUnit;
     std::string spawnedUnitName;
     Ref<CollectibleQN> collectible;
+};
+
+/// Besides the map of its fields, an attribute has a short form: "HPDamage 4..6 Fire piercing flat for 2".
+template <> struct Codec<EffectAttr> {
+    static void Read(EffectAttr& attr, const DataNode& node, const ReadContext& context);
 };
 
 /// What an ability or a pick-up does to whoever receives it.

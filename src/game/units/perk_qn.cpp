@@ -29,27 +29,22 @@ constexpr ShortKey kPerkKeys[] = {
 
 } // namespace
 
-template <> struct Codec<PerkQN> {
-    static void Read(PerkQN& perk, const DataNode& entry, const ReadContext& context) {
-        perk.ID = PerkPosition(perk.name);
-        TypeInfoOf<PerkQN>().Read(&perk, ExpandShortForm(entry, kPerkKeys), context);
-        if (!perk.unitPrefab.empty()) perk.applyToAllUnit = false;
-        if (perk.iconUnavailableName.empty()) perk.iconUnavailableName = perk.iconName;
-        if (perk.iconUnlockedName.empty()) perk.iconUnlockedName = perk.iconName;
-    }
-};
+void Codec<PerkQN>::Read(PerkQN& perk, const DataNode& entry, const ReadContext& context) {
+    perk.ID = PerkPosition(perk.name);
+    TypeInfoOf<PerkQN>().Read(&perk, ExpandShortForm(entry, kPerkKeys), context);
+    if (!perk.unitPrefab.empty()) perk.applyToAllUnit = false;
+    if (perk.iconUnavailableName.empty()) perk.iconUnavailableName = perk.iconName;
+    if (perk.iconUnlockedName.empty()) perk.iconUnlockedName = perk.iconName;
+}
 
-/// "*" stands for every perk of the content.
-template <> struct Codec<std::vector<PerkQN>> {
-    static void Read(std::vector<PerkQN>& list, const DataNode& node, const ReadContext& context) {
-        list.clear();
-        if (node.IsScalar() && node.Text() == "*") {
-            for (const std::string& name : Assets<PerkQN>::Names()) list.push_back(*Assets<PerkQN>::Find(name));
-            return;
-        }
-        for (const DataNode& item : node.Items()) list.push_back(ReadAs<PerkQN>(item, context));
+void Codec<std::vector<PerkQN>>::Read(std::vector<PerkQN>& list, const DataNode& node, const ReadContext& context) {
+    list.clear();
+    if (node.IsScalar() && node.Text() == "*") {
+        for (const std::string& name : Assets<PerkQN>::Names()) list.push_back(*Assets<PerkQN>::Find(name));
+        return;
     }
-};
+    for (const DataNode& item : node.Items()) list.push_back(ReadAs<PerkQN>(item, context));
+}
 
 namespace {
 

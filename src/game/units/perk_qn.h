@@ -9,8 +9,11 @@
 
 namespace sixfold {
 
+class DataNode;
 class Object;
 class UnitQN;
+struct ReadContext;
+template <class T> struct Codec;
 template <class T> class Schema;
 
 enum class PerkTypeQN {
@@ -95,5 +98,14 @@ struct PerkQN {
 };
 
 using PerkPtr = std::shared_ptr<PerkQN>;
+
+template <> struct Codec<PerkQN> {
+    static void Read(PerkQN& perk, const DataNode& entry, const ReadContext& context);
+};
+
+/// "*" stands for every perk of the content.
+template <> struct Codec<std::vector<PerkQN>> {
+    static void Read(std::vector<PerkQN>& list, const DataNode& node, const ReadContext& context);
+};
 
 } // namespace sixfold

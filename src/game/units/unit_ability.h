@@ -117,4 +117,8 @@ struct UnitAbility : Effect {
 
 using AbilityPtr = std::shared_ptr<UnitAbility>;
 
+template <> struct Codec<UnitAbility> {
+    static void Read(UnitAbility& ability, const DataNode& entry, const ReadContext& context);
+};
+
 } // namespace sixfold
