@@ -35,7 +35,7 @@ BattleTest::BattleTest() : party(QuickTeamClasses()) {
 preset Test Level: {biome: forest, rules: {nextScene: Main Menu, mainMenu: Main Menu}}
 preset Test Level Without Screens: {use: Test Level, scene: Battle Core}
 
-preset Test Unit: {like: [Person, Enemy, Swordsman], figure: Goblin Raider, fullHP: 100, meleeDamage: [1, 1], attMelee: 2,
+mixin Test Unit: {like: [Person, Enemy, Swordsman], figure: Goblin Raider, fullHP: 100, meleeDamage: [1, 1], attMelee: 2,
   defend: 0, armour: Light, criticalMelee: 0, criticalRange: 0, courage: 0.5, isFearless: true, counterPerTurn: 0}
 unit Sparring Partner: {like: Test Unit}
 unit Sparring Archer: {like: [Test Unit, Archer], rangeDamage: [2, 2], meleeDamage: [1, 1], attRange: 2}

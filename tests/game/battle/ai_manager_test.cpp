@@ -20,7 +20,9 @@ protected:
 
     AIManagerTest() { party = {"Post", "Post"}; }
 
-    static Ref<UnitQN> Enemy(int position = 0) { return UnitControl::GetAllUnitsOfFaction(kEnemyFactionID).at(position); }
+    static Ref<UnitQN> Enemy(int position = 0) {
+        return UnitControl::GetAllUnitsOfFaction(kEnemyFactionID).at(position);
+    }
 
     /// The share of many decisions for which `holds` is true.
     static float Share(Ref<UnitQN> unit, const std::function<bool()>& holds) {
@@ -128,7 +130,7 @@ TEST_F(AIManagerTest, ADeadAttackerAndACrateAreNoReasonToIdle) {
     StartBattle(R"(
         board: {map: "P P . . . . . . . . a c"}
         units: {a: Sparring Partner, c: {unit: Supply Crate, faction: 3}})");
-    Enemy()->attackerList.push_back({.unit = Hero(1)});
+    Enemy()->attackerList.emplace_back(Hero(1));
     Kill(Hero(1));
     Run(5);
     EndTurn();
@@ -209,7 +211,8 @@ TEST_F(AIManagerTest, TheAllyAimsHarmAtEnemiesAndHelpAtHeroes) {
     UnitAbility ability;
     ability.range = 4;
     ability.effectType = EffectType::Debuff;
-    EXPECT_TRUE(always([&] { return AIManager::AIFindTarget(ally, ability) == UnitAt(5, 0); })) << "not into its own blast";
+    EXPECT_TRUE(always([&] { return AIManager::AIFindTarget(ally, ability) == UnitAt(5, 0); }))
+        << "not into its own blast";
 
     ability.targetType = AbilityTargetType::AllTile;
     EXPECT_TRUE(always([&] { return AIManager::AIFindTargetTile(ally, ability)->unit->factionID == kEnemyFactionID; }));
@@ -221,7 +224,8 @@ TEST_F(AIManagerTest, TheAllyAimsHarmAtEnemiesAndHelpAtHeroes) {
 
     ability.aoeRange = 2;
     using Type = AbilityTargetType;
-    for (const auto& [type, count] : {std::pair{Type::AllUnits, 3}, {Type::Friendly, 2}, {Type::Hostile, 1}, {Type::AllTile, 0}}) {
+    for (const auto& [type, count] :
+         {std::pair{Type::AllUnits, 3}, {Type::Friendly, 2}, {Type::Hostile, 1}, {Type::AllTile, 0}}) {
         ability.targetType = type;
         EXPECT_EQ(AIManager::TargetsInRange(ability, ally), count);
     }
