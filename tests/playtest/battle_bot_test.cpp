@@ -1,0 +1,115 @@
+#include "playtest/battle_bot.h"
+
+#include "build_info.h"
+#include "engine/core/reflection.h"
+#include "engine/data/content_index.h"
+#include "engine/prefs/prefs.h"
+#include "game/battle/game_control_qn.h"
+#include "game/battle/lever_manager.h"
+#include "game/battle/unit_control.h"
+#include "game/frontend/option_keys.h"
+#include "game/units/unit_qn.h"
+#include "playtest/fit_party.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace sixfold {
+namespace {
+
+constexpr const char* kGround = R"(
+preset Bot Ground:
+  biome: forest
+  rules: {nextScene: Main Menu, mainMenu: Main Menu}
+  board:
+    map: |
+      P P . h . . . a . .
+      P P . . . T . . b .
+      P P . . h . . c . .
+  units: {a: Goblin Raider, b: Goblin Sniper, c: Goblin Shaman}
+
+# The far enemy is walled in, so only the objective can end the battle.
+preset Bot Errand:
+  use: Bot Ground
+  stance: Passive
+  board:
+    map: |
+      P P E . . . . . T . . . . . . . . . . T T T
+      P P . . h . a . D . 1 . . . . . . . . T b T
+      P P c . . L . . T . . . . . . . . . . T T T
+  units: {a: Goblin Raider, b: {unit: Orc Brute, strength: 30}, c: {unit: Caravan Master, joins: true}}
+  pickups: {1: Relic}
+)";
+
+class BattleBotTest : public testing::Test {
+protected:
+    BattleBotTest() { player.Content().AddText(kGround); }
+    ~BattleBotTest() override { EXPECT_EQ(player.Faults(), 0); }
+
+    void Enter(std::string_view level, int battleMode = 1, std::uint64_t seed = 1) {
+        const std::string name = fmt::format("Bot Level {}", ++levels_);
+        player.Content().AddText(fmt::format("level {}: {{{}}}", name, level));
+        player.StartAfresh(seed);
+        Prefs().SetInt(options::kBattleModeKey, battleMode);
+        WriteFitParty(3);
+        player.LoadScene(name);
+    }
+
+    Player player{{.contentDir = std::string(kSourceDir) + "/content"}};
+
+private:
+    int levels_ = 0;
+};
+
+class BotTurnModeTest : public BattleBotTest, public testing::WithParamInterface<int> {};
+
+/// Each turn mode with each move order, between them on both boards and under both action-point rules.
+TEST_P(BotTurnModeTest, WinsAnEasyBattle) {
+    for (int order = 0; order < 3; ++order) {
+        const int variant = GetParam() + order;
+        const std::string level = fmt::format("use: Bot Ground, board: {{type: {}}}, rules: {{turnMode: {}, moveOrder: {}}}",
+                                              variant / 2 % 2 == 0 ? "Hex" : "Square",
+                                              EnumName(static_cast<TurnMode>(GetParam())), EnumName(static_cast<MoveOrder>(order)));
+        Enter(level, variant % 2);
+        EXPECT_TRUE(PlayBattle(player).won) << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TurnModes, BotTurnModeTest, testing::Range(0, 6));
+
+TEST_F(BattleBotTest, TheSeedAloneDecidesTheBattle) {
+    const auto digest = [&](std::uint64_t seed) {
+        Enter("use: Bot Ground", 1, seed);
+        return PlayBattle(player).digest;
+    };
+    const std::string first = digest(1);
+    EXPECT_NE(digest(2), first);
+    EXPECT_EQ(digest(1), first);
+}
+
+TEST_F(BattleBotTest, PullsTheLeverToFetchAnItemHome) {
+    Enter("use: Bot Errand, objective: {win: retrieveItem, item: 1}");
+    EXPECT_TRUE(PlayBattle(player).won);
+    EXPECT_TRUE(GameControlQN::instance->leverManager->doorOpened);
+    EXPECT_FALSE(UnitControl::GetAllHostile(kHeroFactionID).empty());
+}
+
+TEST_F(BattleBotTest, WalksAnEscortToTheExit) {
+    Enter("use: Bot Errand, objective: {win: escortToTile, target: c, lose: escortKilled}");
+    EXPECT_TRUE(PlayBattle(player).won);
+}
+
+TEST_F(BattleBotTest, TurnsATargetInsteadOfKillingIt) {
+    Enter("use: Bot Ground, objective: {win: changeUnitFaction, target: a}");
+    EXPECT_TRUE(PlayBattle(player).won);
+}
+
+TEST_F(BattleBotTest, ReportsABattleThatStandsStill) {
+    Enter("use: Bot Ground");
+    BeginBattle(player);
+    GameControlQN::actionInProgress = true;
+    EXPECT_THROW(PlayBattle(player), PlayFailure);
+}
+
+} // namespace
+} // namespace sixfold
