@@ -17,7 +17,7 @@ namespace sixfold {
 /// stand on the `P` tiles in reading order. Moves and attacks are free unless the test sets "BattleMode".
 ///
 /// Besides the game's units there are three of 100 life that never panic or strike back: "Sparring Partner" deals 1 in
-/// melee, "Sparring Archer" 2 at range, and "Post" does nothing. Others can be `like` the preset "Test Unit".
+/// melee, "Sparring Archer" 2 at range, and "Post" does nothing. Others can be `like` the mixin "Test Unit".
 class BattleTest : public EngineTest {
 protected:
     /// Hero classes by party position; those for whom the map has no `P` stay at home. The ready-made party by default.
