@@ -74,7 +74,7 @@ struct ModelPart {
     Vec3 stepTurn;
 
     Asset<Model> model; ///< Another model placed here.
-    Palette palette;    ///< Colours for `model` and `parts`; holds over the nested model's own.
+    Palette palette;    ///< Colours for `model` and `parts`; holds over the palettes of all models.
     std::vector<ModelPart> parts;
 };
 

@@ -15,8 +15,9 @@ constexpr int kDeepestNesting = 24;
 /// What a part takes over from the parts around it.
 struct Scope {
     Mat4 matrix;
-    /// Outermost first: the first palette that has a name holds.
+    /// The first palette that has a name holds: the caller's and the parts', then the models', each outermost first.
     std::vector<const Palette*> palettes;
+    int overrides = 1; ///< How many of them are the caller's and the parts'.
     std::string color = "B0B0B0";
     std::string colorUp;
     std::string bone;
@@ -176,7 +177,7 @@ void AddCopies(Mesh& mesh, const ModelPart& part, const Scope& outer) {
 
 void AddPart(Mesh& mesh, const ModelPart& part, Scope scope) {
     if (++scope.depth > kDeepestNesting) throw std::runtime_error("a model contains itself");
-    if (!part.palette.empty()) scope.palettes.push_back(&part.palette);
+    if (!part.palette.empty()) scope.palettes.insert(scope.palettes.begin() + scope.overrides++, &part.palette);
     if (!part.color.empty()) scope.color = part.color;
     if (!part.colorUp.empty()) scope.colorUp = part.colorUp;
     scope.mottle = part.mottle > 0 ? part.mottle : scope.mottle;

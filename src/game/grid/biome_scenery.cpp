@@ -119,7 +119,9 @@ private:
         SceneryPiece& piece = Add(mesh, {foot, rotation, kOne * scale});
         piece.small = room == 0;
         piece.castShadows = !piece.small;
+        // What is only scenery is kept duller than the cover on the board.
         if (scatter.light.a > 0) land_.AddLight(foot, scatter.light);
+        else piece.tint = Shaded(piece.tint, Lerp(1.0F, 0.84F, land_.DistanceFromBoard(point) * 3));
         if (piece.small) return;
         plots_.push_back({point, room});
         land_.AddShade(point, std::max(room, 0.3F));
