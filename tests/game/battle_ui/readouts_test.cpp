@@ -1,0 +1,230 @@
+#include "engine/core/scenes.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/sprite.h"
+#include "game/battle_ui/screens_fixture.h"
+#include "game/battle_ui/widgets/readout_parts.h"
+#include "game/battle_ui/widgets/ui_widgets_overlay.h"
+#include "game/battle_ui/widgets/ui_widgets_unit_info.h"
+#include "game/frontend/window_kit.h"
+#include "game/units/effect_overlay.h"
+
+namespace sixfold {
+namespace {
+
+class ReadoutTest : public BattleScreensTest {
+protected:
+    static UIWidgetsOverlay& Overlay() { return *Hub().overlay; }
+
+    static void Preview(Ref<Tile> tile) { Overlay().OnHoverTileEnter(tile); }
+
+    /// Takes chance and armour out of the picture, so that the figures on the screen are those set here.
+    static void MakePlain(UnitQN& unit) {
+        unit.isFearless = true;
+        unit.courage = unit.baseCourage = 1;
+        unit.attackMode = AttackMode::Hybrid;
+        unit.isPureMelee = false;
+        unit.attMelee = unit.attRange = 0.7F;
+        unit.criticalMelee = unit.criticalRange = unit.defend = 0.1F;
+        unit.critDef = 0;
+        unit.meleeDamageMin = unit.rangeDamageMin = 3;
+        unit.meleeDamageMax = unit.rangeDamageMax = 8;
+        unit.armorType = 99;
+        unit.damageReduc = 0;
+        unit.counterAttackRemain = 1;
+    }
+
+    static int LitPips(const std::vector<Ref<Sprite>>& pips) {
+        return static_cast<int>(std::ranges::count_if(pips, [](Ref<Sprite> pip) { return pip->IsEnabled(); }));
+    }
+};
+
+TEST_F(ReadoutTest, AttackPreviewBreaksDownTheOddsAndWarnsOfTheCounter) {
+    Start();
+    UnitQN& hero = *Hero(0);
+    UnitQN& goblin = *UnitAt(1, 0);
+    MakePlain(hero);
+    MakePlain(goblin);
+    goblin.damageReduc = 4;
+    Preview(At(1, 0));
+    EXPECT_EQ(Overlay().lbDesp1->text,
+              "60% Hit Chance (70 Attack Skill - 10 Evasion - 0% Cover)\n\nDamage: 1 - 4 / Critical Chance: 10%");
+    EXPECT_EQ(Overlay().lbDesp2->text, "COUNTER ATTACK: 60% Hit Chance / Damage: 3 - 8 / Critical Chance: 10%");
+
+    hero.attackMode = AttackMode::Range;
+    hero.maxShortRange = 2;
+    const std::pair<float, const char*> bands[] = {{-0.05F, "55% Chance Hit (70 Attack Skill - 5 Range - 10 Evasion"},
+                                                   {0.1F, "70% Hit Chance (70 Attack Skill + 10 Range - 10 Evasion"}};
+    for (const auto& [modifier, line] : bands) {
+        hero.shortRangeModifier = modifier;
+        Preview(At(1, 0));
+        EXPECT_TRUE(Overlay().lbDesp1->text.starts_with(line)) << Overlay().lbDesp1->text;
+    }
+
+    goblin.stun = 1;
+    Preview(At(1, 0));
+    EXPECT_FALSE(Overlay().lbDesp2->object().IsActiveSelf());
+    goblin.isReprogramable = goblin.stunIfNotPlayerFaction = true;
+    Preview(At(1, 0));
+    EXPECT_EQ(Overlay().lbDesp2->text, "TARGET CAN BE REPROGRAMMED");
+}
+
+TEST_F(ReadoutTest, MovePreviewCountsCostAndAttacksLeft) {
+    StartWithActionPoints();
+    UnitQN& hero = *Hero(1);
+    Select(hero);
+    hero.AP = 10;
+    hero.APCostMove = 2;
+    for (const auto& [attackCost, attacks] : {std::pair{3, "x1"}, {5, "x0"}, {0, "x0"}}) {
+        hero.APCostAttack = attackCost;
+        Preview(At(3, 2));
+        EXPECT_EQ(Overlay().lbHover->text, "6AP");
+        EXPECT_EQ(Overlay().lbHoverAttacks->text, attacks) << attackCost;
+    }
+}
+
+TEST_F(ReadoutTest, EveryLivingUnitHasExactlyOneOverlay) {
+    Start();
+    const auto expectOneEach = [] {
+        std::vector<Ref<UnitQN>> followed;
+        for (const UnitOverlay& overlay : Overlay().unitOverlays) {
+            if (overlay.rootObj->IsActive()) followed.push_back(overlay.unit);
+        }
+        EXPECT_TRUE(std::ranges::is_permutation(followed, UnitControl::GetAllUnit()));
+    };
+    expectOneEach();
+
+    Kill(UnitControl::GetAllUnit().front());
+    RunUntilIdle();
+    const Ref<UnitQN> newcomer = UnitControl::InsertUnit(Templates::Find<UnitQN>("Units/Warg"), At(3, 1), 1, 0);
+    newcomer->fullAP = 0;
+    Step(2);
+    expectOneEach();
+    EXPECT_EQ(Overlay().unitOverlays.back().apBar->Value(), 0);
+
+    EndTurn();
+    const std::string level = Scenes::ActiveName();
+    Restart();
+    LoadScene(level);
+    BeginFight();
+    ASSERT_GT(GameControlQN::roundCounter, 1);
+    expectOneEach();
+}
+
+TEST_F(ReadoutTest, FloatingTextsAndMessagesStackAndCleanUpAfterThemselves) {
+    Start();
+    Run(5);
+    const auto childCount = [] { return Overlay().object().Children().size(); };
+    const auto before = childCount();
+    EffectOverlay(At(1, 1)->pos, "12", kRed);
+    for (const char* message : {"one", "two", "three"}) UIWidgets::DisplayMessage(message);
+    Run(1);
+    EXPECT_EQ(childCount(), before + 1);
+    ASSERT_EQ(Hub().msgList.size(), 3U);
+    EXPECT_FLOAT_EQ(Hub().msgList[0]->LocalPosition().y - Hub().msgList[2]->LocalPosition().y, 40);
+    Run(3.2F);
+    EXPECT_EQ(childCount(), before);
+    EXPECT_TRUE(Hub().msgList.empty());
+}
+
+TEST_F(ReadoutTest, LogKeepsTheLastSevenLinesNewestFirst) {
+    UIWidgets::AddLogMessage("nobody listens");
+    UIWidgets::DisplayMessage("nobody listens");
+    Start();
+    for (int line = 1; line <= 8; ++line) UIWidgets::AddLogMessage(std::to_string(line));
+    EXPECT_EQ(Hub().activityLogLbl.front()->text, "8");
+    EXPECT_EQ(Hub().activityLogLbl.back()->text, "2");
+    UIWidgets::AddLogMessage("");
+    EXPECT_FALSE(Hub().bulletMsg[0]->IsActiveSelf());
+    EXPECT_TRUE(Hub().bulletMsg[1]->IsActiveSelf());
+}
+
+TEST_F(ReadoutTest, CouragePipsStepInFifths) {
+    Start();
+    Hero(0)->isFearless = false;
+    for (const auto& [courage, pips] : {std::pair{0.0F, 0}, {0.2F, 1}, {0.21F, 2}, {0.8F, 4}, {0.81F, 5}}) {
+        Hero(0)->courage = courage;
+        Hub().RefreshPlayerUnitHUDSummary(Hero(0));
+        EXPECT_EQ(LitPips(Hub().courageSprite), pips) << courage;
+    }
+    Hero(0)->isFearless = true;
+    Hub().RefreshPlayerUnitHUDSummary(Hero(0));
+    EXPECT_EQ(LitPips(Hub().courageSprite), 0);
+    EXPECT_TRUE(Hub().fearlessLbl->IsEnabled());
+}
+
+TEST_F(ReadoutTest, TerrainIsDescribedOnHoverAndInItsWindow) {
+    Start();
+    const Ref<Tile> tile = At(4, 1);
+    tile->attRangeModifier = -1;
+    Hub().ShowTileHoverBox(tile);
+    EXPECT_FALSE(Hub().hoverTileTerrainEffectsCheck->IsEnabled());
+    tile->defendModifier = 0.1F;
+    Hub().ShowTileHoverBox(tile);
+    EXPECT_EQ(Hub().tileHoverTerrainDesc->text, "\n[FF0000]-1 Attack Range\n[00FF00]+10 Dodge Bonus");
+
+    tile->OnRightClickIgnoreUI();
+    EXPECT_EQ(Hub().collectableInfoLbl->text, "Collectible: None");
+    EXPECT_EQ(Hub().defendModifierLbl->text, "10");
+    EXPECT_EQ(Hub().attRangeModifierLbl->color, kRed);
+}
+
+TEST_F(ReadoutTest, UnitInfoWordsTheSpecialCases) {
+    StartWithActionPoints();
+    UIWidgetsUnitInfo& info = *Hub().uiUnitInfo;
+    UnitQN& unit = *UnitAt(1, 0);
+    MakePlain(unit);
+    unit.autoHitWithMeleeAttacks = true;
+    unit.maxShortRange = 2;
+    unit.maxMediumRange = 4;
+    unit.shortRangeModifier = 0.1F;
+    unit.mediumRangeModifier = -0.15F;
+    unit.APCostMove = 1000;
+    unit.APCostAttack = 0;
+    unit.poisonMelee = unit.blindMelee = 0;
+    unit.stunMelee = 1.3F;
+    unit.bleedMelee = 0.125F;
+    info.Show(unit);
+    const std::pair<Ref<Label>, const char*> shown[] = {{info.lbHitVal, "Auto / 70"},
+                                                        {info.shortRangeBandLbl, "1 - 2 ([00FF00]+10[FFFFFF])"},
+                                                        {info.mediumRangeBandLbl, "3 - 4 ([FF0000]-15[FFFFFF])"},
+                                                        {info.lbMobility, "Stationary"},
+                                                        {info.lbAttackNumMelee, "1"},
+                                                        {info.dmgEffectsMeleeLbl, "0/100/12.5/0"},
+                                                        {info.lbSpeed, "Fearless"},
+                                                        {info.heroBioLbl, ""}};
+    for (const auto& [label, text] : shown) EXPECT_EQ(label->text, text);
+
+    unit.attackMode = AttackMode::Range;
+    unit.attackRangeMin = 2;
+    unit.attackRangeMax = 6;
+    info.Show(unit);
+    EXPECT_EQ(info.lbRange->text, "2-6");
+    EXPECT_EQ(info.shortRangeBandLbl->text, "-");
+}
+
+using HubOnItsOwnTest = EngineTest;
+
+TEST_F(HubOnItsOwnTest, AMessageDialogShowsTheLatestTextAndClosesItself) {
+    LoadObjects(R"(
+UIWidgets:
+  base: ui/Root
+  UIWidgets: {isShopScreen: true, globalMessageUI: Notice, globalMessageLbl: Title}
+  children:
+    Notice: {base: ui/ConfirmDialog}
+    Gauge: {Sprite: {name: solid}, Bars: {cutOffValue: 1.3}}
+)");
+    UIWidgets& hub = *UIWidgets::instance;
+    hub.OnStartBattle();
+    hub.EnableStartButton();
+    UIWidgets::DisplayMessage("Insufficient Funds");
+    UIWidgets::DisplayMessage("Sale Completed");
+    Run(1.5F);
+    EXPECT_TRUE(hub.globalMessageUI->IsOpen());
+    EXPECT_EQ(hub.globalMessageLbl->text, "Sale Completed");
+    Run(1);
+    EXPECT_FALSE(hub.globalMessageUI->IsOpen());
+    EXPECT_EQ(FindFirst<Bars>()->cutOffValue, 1);
+}
+
+} // namespace
+} // namespace sixfold
