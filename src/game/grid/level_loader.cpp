@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/campaign/story.h"
 #include "game/grid/level_loader.h"
 
 #include "engine/core/lists.h"
@@ -83,6 +84,10 @@ LevelInfo& Introduce(const DataNode& level) {
     info.title = level["title"].Text();
     info.storyStart = level["story"]["start"].Text();
     info.storyEnd = level["story"]["end"].Text();
+    StoryManager& story = *info.object().Add<StoryManager>();
+    story.startStory = info.storyStart;
+    story.showStartStory = !info.storyStart.empty();
+    story.endStory = info.storyEnd.empty() ? "The field is yours." : info.storyEnd;
     ReadIfGiven(info.partyLevel, level["partyLevel"]);
     info.strength = static_cast<float>(info.partyLevel);
     ReadIfGiven(info.strength, level["strength"]);

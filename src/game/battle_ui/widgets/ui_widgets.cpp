@@ -51,7 +51,8 @@ void UIWidgets::OnStart() {
     if (tileDrag) tileDrag->SetEnabled(false);
     if (unitDrag) unitDrag->SetEnabled(false);
     FindManagers();
-    if (LevelInfo::instance) SetText(levelTitleLbl, LevelInfo::instance->title);
+    const Ref<LevelInfo> level = LevelInfo::instance;
+    if (level && !level->title.empty()) SetText(levelTitleLbl, level->title);
     if (Device::Current().memoryMB >= kLowMemoryMB) return;
     for (const Ref<Label> label : object().GetAllInTree<Label>(Include::Inactive)) label->font = uiLabelFont;
 }

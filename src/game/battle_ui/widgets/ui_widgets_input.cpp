@@ -44,7 +44,8 @@ public:
     void Dispatch() {
         const GameState state = GameControlQN::GetGameState();
         if (state != GameState::InBattle) {
-            if (Pressed("ControllerSelect")) SelectOutsideBattle(state);
+            if (Pressed("ControllerSelect") && !hub_.uiPauseMenu->isOn) SelectOutsideBattle(state);
+            if (Pressed("BattleMenu") && hub_.uiUnitPlacement->IsRunning()) CloseEverythingOrPause();
             return;
         }
         if (GameControlQN::IsPlayerTurn()) DispatchPlayerTurn();
