@@ -185,6 +185,10 @@ void ApplySavedGrowth(UnitQN& hero) {
     for (const auto& bound : kMeleeDamage) hero.*bound.field += bound.Saved(hero) + hero.levelNum;
     for (const auto& bound : kRangeDamage) hero.*bound.field += (shoots ? bound.Saved(hero) : 0) + hero.levelNum;
 
+    const int levelsGained = std::max(0, hero.levelNum - 1);
+    hero.APCostAttack += levelsGained;
+    hero.APCostMove += levelsGained;
+
     hero.attackRemain = hero.attackPerTurn;
     hero.counterAttackRemain = hero.counterPerTurn;
     hero.InitAbility();
@@ -193,9 +197,6 @@ void ApplySavedGrowth(UnitQN& hero) {
 void ReadyHeroForNewBattle(UnitQN& hero) {
     ApplySavedGrowth(hero);
     hero.HP = hero.fullHP;
-    const int levelsGained = std::max(0, hero.levelNum - 1);
-    hero.APCostAttack += levelsGained;
-    hero.APCostMove += levelsGained;
 }
 
 } // namespace sixfold

@@ -22,10 +22,10 @@ LevelGains LevelUpUnit(UnitQN& hero, int level);
 /// Gives the boost that a draw from 0 to 9 means for a hero of this kind, and returns its text.
 std::string_view GiveBoost(UnitQN& hero, int draw);
 
-/// Gives a fresh unit its name, level and saved sums, and prepares its abilities.
+/// Gives a fresh unit its name, level, saved sums and the costs that rise with the level, and prepares its abilities.
 void ApplySavedGrowth(UnitQN& hero);
 
-/// `ApplySavedGrowth`, full life, and the action-point costs that rise with the level.
+/// `ApplySavedGrowth`, and full life.
 void ReadyHeroForNewBattle(UnitQN& hero);
 
 } // namespace sixfold

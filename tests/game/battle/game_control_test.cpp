@@ -30,7 +30,8 @@ protected:
     void Touch(Ref<Tile> tile, int fingers = 1) {
         const Vec3 point = Camera::Main()->WorldToScreenPoint(tile->pos);
         for (const auto change : {FingerEvent::Change::Down, FingerEvent::Change::Up}) {
-            for (int finger = 0; finger < fingers; ++finger) Input::Post(FingerEvent{change, finger, {point.x, point.y}});
+            for (int finger = 0; finger < fingers; ++finger)
+                Input::Post(FingerEvent{change, finger, {point.x, point.y}});
             Step(2);
         }
         RunUntilIdle();
@@ -184,10 +185,10 @@ class ExitTest : public BattleTest, public testing::WithParamInterface<ExitCase>
 
 TEST_P(ExitTest, RecordsProgressAndLeavesAtNormalSpeed) {
     withScreens = true;
-    AddContent("scene Onward: {}\nscene Camp: {}");
+    AddContent("scene Onward: {}\nscene Home: {}");
     LoadLevel(fmt::format(R"(
         board: {{map: "P . ."}}
-        rules: {{nextScene: Onward, mainMenu: Camp}}
+        rules: {{nextScene: Onward, mainMenu: Home}}
         progress: {{{}}})",
                           GetParam().progress));
     Prefs().SetInt(SlotKey(" CampaignLevelsAvailable"), 3);
@@ -207,10 +208,10 @@ constexpr auto kToCamp = &GameControlQN::UpdateCompletionAndReturnToCamp;
 INSTANTIATE_TEST_SUITE_P(
     Exits, ExitTest,
     testing::Values(ExitCase{"isQV: true, questNumQV: 3", &GameControlQN::LoadNextScene, "Onward", "Onward", 4},
-                    ExitCase{"isQV: true, questNumQV: 1", kToCamp, "Camp", "Onward", 3},
+                    ExitCase{"isQV: true, questNumQV: 1", kToCamp, "Home", "Onward", 3},
                     ExitCase{"isFinalQuestLevel: true, questID: C1Q1", kToCamp, "Onward", "Onward", 3},
-                    ExitCase{"isRandomEncounter: true, bonusNum: 4", kToCamp, "Camp", "StoryQ1", 3, true},
-                    ExitCase{"isQV: true, questNumQV: 3", &GameControlQN::LoadMainMenu, "Camp", "StoryQ1", 3}));
+                    ExitCase{"isRandomEncounter: true, bonusNum: 4", kToCamp, "Home", "StoryQ1", 3, true},
+                    ExitCase{"isQV: true, questNumQV: 3", &GameControlQN::LoadMainMenu, "Home", "StoryQ1", 3}));
 
 } // namespace
 } // namespace sixfold

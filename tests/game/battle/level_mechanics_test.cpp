@@ -136,6 +136,7 @@ TEST_F(LevelMechanicsTest, RunningOutOfTimeLosesEvenOnTheExit) {
 }
 
 TEST_F(LevelMechanicsTest, PatrolsComeByEntriesOrThroughAGateAndFight) {
+    party = {"Post"};
     for (const char* row : {"P . . . . . . . . R R . a", "P . . . . . . . . R R G a"}) {
         StartBattle(fmt::format(R"(
             board: {{map: "{}\n. . . . . . . . . . . . ."}}
@@ -231,7 +232,9 @@ TEST_F(LevelMechanicsTest, ABannerReachesComradesNearbyOnceAndWearsOffOnAll) {
         pickups: {1: War Banner})");
     const Ref<CollectibleQN> banner = At(6, 0)->collectible;
     banner->aoeRange = 4;
-    const auto skills = [] { return std::vector{Hero(0)->attMelee, Hero(1)->attMelee, Hero(2)->attMelee, UnitAt(7, 0)->attMelee}; };
+    const auto skills = [] {
+        return std::vector{Hero(0)->attMelee, Hero(1)->attMelee, Hero(2)->attMelee, UnitAt(7, 0)->attMelee};
+    };
     for (const Ref<UnitQN> unit : UnitControl::GetAllUnit()) unit->attMelee = 0;
 
     Walk(Hero(2), 6);

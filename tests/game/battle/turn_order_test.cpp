@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, FixedOrderTest,
                                          OrderCase{"FactionSingleUnitPerTurnAll", "FixedStatsBased", "|qbpa|qbpa|"},
                                          OrderCase{"FactionSingleUnitPerTurnAll", "Free", "|PEPE|PEPE|"},
                                          OrderCase{"SingleUnitPerTurn", "Free", "|qbap|qbap|"},
-                                         OrderCase{"SingleUnitRealTime", "Free", "|qbaqbqap|qb"},
-                                         OrderCase{"SingleUnitRealTimeNoRound", "Free", "|qbaqbqapqb"}));
+                                         OrderCase{"SingleUnitRealTime", "Free", "|qbaqbp|qbaq"},
+                                         OrderCase{"SingleUnitRealTimeNoRound", "Free", "|qbaqbpqabq"}));
 
 TEST_F(TurnOrderTest, ARandomOrderIsDrawnOnceAndKept) {
     Start("moveOrder: FixedRandom");
