@@ -12,6 +12,7 @@
 #include "game/grid/grid_manager.h"
 #include "game/grid/obstacle.h"
 #include "game/grid/tile.h"
+#include "game/units/unit_ability.h"
 #include "game/units/unit_qn.h"
 
 namespace sixfold {
@@ -30,8 +31,6 @@ constexpr float kAgentRunSpeed = 5;
 constexpr float kAgentWalkSpeed = 3.5F;
 
 const std::string kCrouchParameter = "Blend";
-/// Lets the animator tell an ability that is shot from one that is cast.
-const std::string kShootingParameter = "Shooting";
 
 const RegisterComponents<UnitQNAnimation> registered;
 
@@ -63,6 +62,14 @@ void FitDelays(std::vector<float>& delays, const ClipList& clips) {
     if (clips.empty()) return;
     for (int i = Count(delays); i < Count(clips); ++i) delays.push_back(clips[i] ? clips[i]->length : 0);
     delays.resize(clips.size());
+}
+
+bool IsShot(const UnitAbility& ability) {
+    return ability.shootMode != AbilityShootMode::None || ability.targetArea != TargetArea::Default;
+}
+
+bool IsBlow(const UnitAbility& ability) {
+    return ability.targetType == AbilityTargetType::Hostile && ability.range + ability.aoeRange <= 1;
 }
 
 void SetStepRate(float slowest, float fastest) {
@@ -236,13 +243,17 @@ float UnitQNAnimation::PlayRangeAttack(const std::string& abilityName) {
     }
     if (!unit) return 0;
     const int slot = positionIn(unit->unitAbilityList);
-    SetBool(kShootingParameter, true);
-    Trigger("Ability", slot);
-    SetBool(kShootingParameter, false);
+    PlayAnimatorAbility(slot);
     return DelayOf(abilityAniDelay, slot);
 }
 
-void UnitQNAnimation::PlayAnimatorAbility(int abilIndex) { Trigger("Ability", abilIndex); }
+void UnitQNAnimation::PlayAnimatorAbility(int abilIndex) {
+    // A slot holds whatever the unit has learnt, so the animator is also told what kind of gesture suits it.
+    const AbilityPtr ability = unit && HasIndex(unit->unitAbilityList, abilIndex) ? unit->unitAbilityList[abilIndex] : nullptr;
+    SetBool("Shooting", ability && IsShot(*ability));
+    SetBool("Striking", ability && IsBlow(*ability));
+    Trigger("Ability", abilIndex);
+}
 
 void UnitQNAnimation::PlayAnimatorItemAbility(int abilIndex) {
     if (usesAnimator) Log::Debug("Kicking off ability animation item trigger");

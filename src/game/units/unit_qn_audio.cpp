@@ -89,7 +89,9 @@ void UnitQNAudio::PlayAbilitySound() const {
     else PlayMeleeAttack();
 }
 
-void UnitQNAudio::PlayDestroy() const {
+void UnitQNAudio::PlayDestroy() {
+    // A unit that falls on its way never arrives to stop its steps.
+    if (isMoving_) StopMove();
     PlayOneOf(destroySounds);
     PlayDamage();
 }
@@ -100,6 +102,7 @@ void UnitQNAudio::PlayFootStep() const {
 }
 
 void UnitQNAudio::PlayMove() {
+    isMoving_ = true;
     if (moveAudioID >= 0) return;
     if (moveSound) {
         moveAudioID = loopMoveSound ? AudioManager::PlayFootStepLoop(moveSound) : AudioManager::PlaySound(moveSound);
@@ -115,6 +118,7 @@ void UnitQNAudio::PlayMove() {
 }
 
 void UnitQNAudio::StopMove() {
+    isMoving_ = false;
     if (const Ref<FootstepPlayer> footsteps = HubFootsteps()) footsteps->Stop();
     AudioManager::StopSound(std::exchange(moveAudioID, AudioManager::kNoSound));
 }

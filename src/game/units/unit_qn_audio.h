@@ -16,7 +16,7 @@ public:
     void PlayRangeAttack() const;
     void PlayRangeAttackAlways() const;
     void PlayAbilitySound() const;
-    void PlayDestroy() const;
+    void PlayDestroy();
     void PlayHit() const { PlayOneOf(hitSounds); }
     void PlayDamage() const { PlayOneOf(damageSounds); }
     void PlayMeleeAttackImpact() const { PlayOneOf(meleeImpactSounds); }
@@ -68,6 +68,8 @@ public:
 private:
     static void PlayOneOf(const SoundList& sounds);
     static void Speak(Asset<AudioClip> line);
+
+    bool isMoving_ = false;
 };
 
 } // namespace sixfold

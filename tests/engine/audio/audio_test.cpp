@@ -1,0 +1,73 @@
+#include <cstdlib>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/synthesiser.h"
+#include "engine/core/clock.h"
+#include "engine/data/schema.h"
+#include "support/engine_test.h"
+
+namespace sixfold {
+namespace {
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() {
+        AddContent(R"(
+sound beep: {layers: [{pitch: 200, length: 1, hold: true}]}
+sound high beep: {base: beep, transpose: 12}
+sound tune: {layers: [{start: 0.5, length: 0.25, notes: [0, 2, 4], step: 1}, {length: 1}]}
+)");
+    }
+
+    static Asset<AudioClip> Sound(std::string_view name) { return Assets<AudioClip>::Find(name); }
+};
+
+int RisingCrossings(const std::vector<std::int16_t>& samples) {
+    int count = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) count += samples[i - 1] < 0 && samples[i] >= 0 ? 1 : 0;
+    return count;
+}
+
+TEST_F(AudioTest, ARecipeGivesItsPitchAndLength) {
+    EXPECT_NEAR(RisingCrossings(Synthesise(*Sound("beep"))), 200, 2);
+    EXPECT_NEAR(RisingCrossings(Synthesise(*Sound("high beep"))), 400, 2);
+    EXPECT_FLOAT_EQ(Sound("tune")->Length(), 2.75F);
+    EXPECT_EQ(Synthesise(*Sound("tune")).size(), std::size_t(2.75 * kSampleRate));
+}
+
+TEST_F(AudioTest, EverySoundOfTheGameIsAudibleAndUnclipped) {
+    constexpr float kLongestEffect = 10;
+    for (const std::string& name : Assets<AudioClip>::Names()) {
+        if (Sound(name)->Length() > kLongestEffect) continue;
+        int peak = 0;
+        for (const std::int16_t sample : Synthesise(*Sound(name))) peak = std::max(peak, std::abs(sample));
+        EXPECT_GT(peak, 2000) << name;
+        EXPECT_LT(peak, 30000) << name;
+    }
+}
+
+TEST_F(AudioTest, WithoutADeviceASourceKeepsRealTime) {
+    LoadObjects(R"(
+Once: {AudioSource: {clip: beep, playOnWake: true}}
+Loop: {AudioSource: {clip: beep, playOnWake: true, loop: true}}
+)");
+    const auto sources = FindAll<AudioSource>();
+    Clock::SetTimeScale(0);
+    Step(20);
+    EXPECT_TRUE(sources.at(0)->IsPlaying());
+    Step(20);
+    EXPECT_FALSE(sources.at(0)->IsPlaying());
+    EXPECT_TRUE(sources.at(1)->IsPlaying());
+    sources.at(1)->object().SetActive(false);
+    EXPECT_FALSE(sources.at(1)->IsPlaying());
+}
+
+TEST_F(AudioTest, AMachineWithoutSoundPlaysSilently) {
+    setenv("SDL_AUDIODRIVER", "no such driver", 1);
+    const AudioDevice device;
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(AudioDevice::Current(), nullptr);
+}
+
+} // namespace
+} // namespace sixfold
