@@ -74,7 +74,6 @@ TEST_F(FigureTest, EveryFigureOfTheGameIsLightEnoughAndPosesSoundly) {
     for (const std::string& name : Assets<FigureDesign>::Names()) {
         const Asset<FigureDesign> figure = Assets<FigureDesign>::Find(name);
         EXPECT_LE(figure->GetMesh()->indices.size() / 3, kMostTriangles) << name;
-        if (getenv("TRIS")) printf("%zu %s\n", figure->GetMesh()->indices.size() / 3, name.c_str());
         for (const auto& pose : figure->style->poses) {
             for (const Mat4& bone : figure->MeshPose(figure->style->PostureOf(pose.first)))
                 ASSERT_TRUE(std::isfinite(bone.Point(kOne).Length())) << name << " in " << pose.first;
