@@ -133,7 +133,6 @@ TEST_F(AudioManagerTest, MenuMusicLastsUntilABattleAndNeverDoubles) {
         bool battleInProgress;
         bool stays;
     };
-    // Scenes that the game does not have, so that only their names count.
     for (const Case& test : {Case{"QV-C99", false, false}, Case{"QV-Bonus99", false, false}, Case{"Meadow", false, true},
                              Case{"Meadow2", true, false}, Case{"QV-Story99", true, true}, Case{"QV-SaveMenu", true, true}}) {
         Restart();
