@@ -1,6 +1,9 @@
 // The script steps that look at the interface and work its controls.
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
+#include "game/grid/layer_manager.h"
+#include "game/grid/tile.h"
+#include "game/units/unit_qn.h"
 #include "playtest/controls.h"
 #include "playtest/script.h"
 
@@ -54,6 +57,12 @@ void Dump(Player& /*player*/, Args /*args*/) {
             control.point ? fmt::format("at {:.0f} {:.0f}", control.point->x, control.point->y) : "out of reach";
         fmt::print("control {:?} [{}] {}{}\n", control.object->name, fmt::join(control.texts, " | "), where,
                    control.enabled ? "" : ", disabled");
+    }
+    for (const Ref<Tile> tile : FindAll<Tile>()) {
+        const Ref<UnitQN> unit = tile->unit;
+        if (!unit || unit->object().layer == LayerManager::unitAIInv) continue;
+        fmt::print("unit {:?} at {} {}, faction {}, {} HP, {} AP\n", unit->unitName, tile->column, tile->row,
+                   unit->factionID, unit->HP, unit->AP);
     }
 }
 
