@@ -81,5 +81,18 @@ TEST_F(FigureTest, EveryFigureOfTheGameIsLightEnoughAndPosesSoundly) {
     }
 }
 
+// A misspelt event would simply never be heard.
+TEST_F(FigureTest, EveryClipEventOfTheGameHasAReceiverOnAFighter) {
+    const Ref<Object> model = Templates::Find("Figures/Animated")->FindChild("Model");
+    for (const std::string& name : Assets<AnimationClip>::Names()) {
+        for (const ClipEvent& event : Assets<AnimationClip>::Find(name)->events) {
+            const auto receives = [&event](const auto& component) {
+                return ComponentTypes::Of(*component)->FindHandler(event.call) != nullptr;
+            };
+            EXPECT_TRUE(std::ranges::any_of(model->Components(), receives)) << name << " calls " << event.call;
+        }
+    }
+}
+
 } // namespace
 } // namespace sixfold
