@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/noise.h"
+#include "game/frontend/device_switches.h"
 #include "game/frontend/scene_effects.h"
 #include "game/grid/biome_land.h"
 
@@ -17,7 +18,8 @@ const RegisterComponents<Clearing> registered;
 /// Works the land out when it is first drawn, so a battle without a screen never pays for it.
 class LazyLand {
 public:
-    LazyLand(Asset<Biome> biome, std::vector<BiomeCell> cells, int seed) : biome_(biome), cells_(std::move(cells)), seed_(seed) {}
+    LazyLand(Asset<Biome> biome, std::vector<BiomeCell> cells, int seed)
+        : biome_(biome), cells_(std::move(cells)), seed_(seed) {}
 
     Land& Get() {
         if (!land_) land_.emplace(*biome_, std::move(cells_), seed_);
@@ -59,10 +61,12 @@ void AddWeather(Ref<Object> root, const Biome& biome, const Bounds& board) {
     object->SetPosition(board.Centre());
     const Ref<ParticleSystem> weather = object->Add<ParticleSystem>();
     weather->emitters = biome.weather;
-    for (Emitter& emitter : weather->emitters) emitter.box = {board.Size().x + kMargin, emitter.box.y, board.Size().z + kMargin};
+    for (Emitter& emitter : weather->emitters)
+        emitter.box = {board.Size().x + kMargin, emitter.box.y, board.Size().z + kMargin};
     weather->loop = true;
     weather->prewarm = true;
     weather->Play();
+    object->Add<ToggleParticleEffect>();
 }
 
 void AddWater(Ref<Object> root, const Biome& biome, const std::shared_ptr<LazyLand>& land) {
@@ -133,7 +137,8 @@ Ref<Object> DressBoard(Asset<Biome> biome, std::vector<BiomeCell> cells, int see
     if (cells.empty()) cells.emplace_back();
     Bounds board;
     for (const BiomeCell& cell : cells) board.Add(cell.position);
-    const bool hasWater = std::ranges::any_of(cells, [](const BiomeCell& cell) { return cell.terrain == Terrain::Water || cell.terrain == Terrain::Bridge; });
+    const bool hasWater = std::ranges::any_of(
+        cells, [](const BiomeCell& cell) { return cell.terrain == Terrain::Water || cell.terrain == Terrain::Bridge; });
 
     const Ref<Object> root = Object::Create("Landscape");
     const auto land = std::make_shared<LazyLand>(biome, std::move(cells), seed);

@@ -1,3 +1,4 @@
+#include "engine/data/content_check.h"
 #include "engine/render/overlay.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -137,6 +138,17 @@ Root:
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(overlay.Vertices().at(4 * i).color, Pack(expected[i])) << "letter " << i;
     }
+}
+
+TEST_F(LayoutTest, TheContentCheckNamesMissingPictures) {
+    AddContent(R"(
+template Misspelt: {Sprite: {name: broadswrod}}
+sprite misnamed: {icon: fierball}
+)");
+    std::string report;
+    for (const std::string& line : CheckContent()) report += line;
+    EXPECT_NE(report.find("no sprite or icon 'broadswrod'"), std::string::npos);
+    EXPECT_NE(report.find("no sprite or icon 'fierball'"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/tween.h"
 #include "game/frontend/option_keys.h"
 #include "support/interface_test.h"
 
@@ -100,6 +103,36 @@ TEST_F(DeviceSwitchesTest, TheVeryFirstStartAlwaysPlaysTheFirstSequence) {
     EXPECT_EQ(firstAtFirstStart, kTries);
     EXPECT_GT(firstLater, 0);
     EXPECT_LT(firstLater, kTries);
+}
+
+TEST_F(DeviceSwitchesTest, GlowAndGradingFollowASaveBothWays) {
+    LoadObjects(R"(
+Glow: {DisableOnNoGlow: {}}
+Eye: {Camera: {}, ApplyPostEffects: {}}
+)");
+    for (const bool on : {false, true, false}) {
+        options::kUiGlow.Set(on);
+        options::kPostEffects.Set(on);
+        options::onSavedE.Raise();
+        EXPECT_EQ(Named("Glow")->IsActive(), on);
+        EXPECT_EQ(On<PostEffects>("Eye")->IsEnabled(), on);
+    }
+}
+
+TEST_F(DeviceSwitchesTest, FontsAndScalesAreFittedAtTheStart) {
+    Screen::SetSize(3840, 2160);
+    Device::Current().platform = Platform::Android;
+    LoadObjects(R"(
+Page:
+  scale: 2
+  FontSwitcher: {uiLabelFont: Title, enableSwitch: true}
+  ScaleForMobile: {scaleValueMobile: 1.5, offset: [10, 0]}
+  children: {Hidden: {active: false, Label: {}}}
+Banner: {TweenScale: {}, UpdateTweenScaleByScreen: {tScale: .}}
+)");
+    EXPECT_EQ(On<Label>("Hidden")->font, Font::Title);
+    EXPECT_EQ(Named("Page")->LocalPose(), (Pose{.position = {10, 0, 0}, .scale = kOne * 3}));
+    EXPECT_NEAR(On<TweenScale>("Banner")->to.x, 1.266F, 0.001F);
 }
 
 } // namespace

@@ -120,5 +120,22 @@ Names: {DifficultyLabel: {diffSlider: [S*], diffLabel: [S*], diffSliderNum: 1}}
     EXPECT_EQ(On<Label>("S2")->text, "Hard");
 }
 
+TEST_F(OptionsTest, ALiveDifficultySliderStoresItsValueAndLeadsItsTwin) {
+    kDifficulty.Set(0.25F, "Easy");
+    LoadObjects(R"(
+Twin: {Slider: {}, Label: {}}
+Main:
+  Label: {}
+  Slider: {onChange: [.UpdateLabel, .OnDiffSliderChange]}
+  DifficultyLabel: {diffSlider: [.], diffLabel: [.]}
+  UpdateDifficultyOnChange: {diffSlider: ., diffLabel: ., twinDiffSlider: Twin, twinDiffLabel: Twin}
+)");
+    EXPECT_EQ(On<Label>("Main")->text, "Easy");
+    On<Slider>("Main")->SetValue(1);
+    EXPECT_EQ(kDifficulty.Value(), 1);
+    EXPECT_EQ(kDifficulty.Caption(), "Easy");
+    EXPECT_EQ(On<Label>("Twin")->text, "Extreme");
+}
+
 } // namespace
 } // namespace sixfold
