@@ -218,7 +218,7 @@ public:
     Ref<UnitQN> selectedPlayerUnit, hoverTileUnit;
 
     // Story and objectives
-    Ref<Label> levelTitleLbl, startStoryLbl, endStoryLbl, objWinLbl, objLossLbl;
+    Ref<Label> levelTitleLbl, ordersLbl, startStoryLbl, endStoryLbl, objWinLbl, objLossLbl;
     Ref<Object> objectiveScreen;
     Ref<TweenAlpha> objectiveAlphaTween;
     Ref<TweenPosition> objectivePosTween;

@@ -26,6 +26,8 @@ const RegisterComponents<UIWidgetsAbilityButtons> registered;
 
 constexpr int kItemColumns = 3;
 constexpr float kItemColumnWidth = 316;
+/// A window's own fade is too slow for something that follows the pointer.
+constexpr float kTooltipFadeTime = 0.15F;
 
 /// Whether details tell how far the unit has come with a cooldown and its uses, or only what the ability allows.
 enum class Progress { Shown, Hidden };
@@ -311,6 +313,7 @@ void UIWidgetsAbilityButtons::ShowTooltip(Kind kind, int slot) {
                           lbStandaloneDuration, lbStandaloneUseLimit, lbStandaloneRange};
     details.Fill(*ability, Progress::Shown);
     standaloneUIWindow->OpenUI();
+    TweenAlpha::Start(standaloneUIWindow->object(), kTooltipFadeTime, 1);
 }
 
 void UIWidgetsAbilityButtons::OnHoverStandalone(int slot) { ShowTooltip(Kind::Ability, slot); }

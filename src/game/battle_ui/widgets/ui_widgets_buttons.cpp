@@ -8,6 +8,7 @@
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/tween.h"
 #include "game/battle/game_control_qn.h"
@@ -112,6 +113,7 @@ void UIWidgets::EnableStartButton() {
     SetShown(startButton, true);
     if (StartMenuShown || !startWindow) return;
     StartMenuShown = true;
+    if (ordersLbl) ordersLbl->text = objWinLbl->text + (objLossLbl->text.empty() ? "" : "\n" + objLossLbl->text);
     startWindow->OpenUI();
     if (shutters) shutters->OpenShutters();
 }

@@ -157,6 +157,7 @@ void UIWidgetsHUD::OnNewEndTurnPress() {
     unUsedAPUnit = nullptr;
     if (endTurnConfirmUI->IsOpen()) endTurnConfirmUI->CloseUI();
     hub.HideEnemyStatButton();
+    hub.HideTileHoverBox();
     PlayTween(infoBoxTween, false);
     hub.CameraZoomOut();
     OnEndTurnButton();

@@ -201,6 +201,7 @@ void UIWidgetsOverlay::OnUnitSelected(Ref<UnitQN> sUnit) {
 }
 
 void UIWidgetsOverlay::OnUnitDeselected() {
+    OnHoverTileExit();
     for (const UnitOverlay& overlay : unitOverlays) overlay.spCover->SetEnabled(false);
 }
 

@@ -203,7 +203,9 @@ void UIWidgetsPerkMenu::OnUnlockPerkButton() {
     } else {
         UIWidgets::DisplayMessage(news);
     }
-    if (UIWidgets::instance) UIWidgets::instance->HideUndoMoveButton();
+    if (!UIWidgets::instance) return;
+    UIWidgets::instance->HideUndoMoveButton();
+    UIWidgets::instance->RefreshPlayerUnitHUDSummaryAuto();
 }
 
 } // namespace sixfold

@@ -96,7 +96,8 @@ void DescribeDirectory(Schema<UIWidgets>& schema) {
 
 void DescribeControls(Schema<UIWidgets>& schema) {
     schema.Field("levelTitleLbl", &UIWidgets::levelTitleLbl)
-        .Field("startStoryLbl", &UIWidgets::startStoryLbl)
+        .Field("ordersLbl", &UIWidgets::ordersLbl)
+.Field("startStoryLbl", &UIWidgets::startStoryLbl)
         .Field("endStoryLbl", &UIWidgets::endStoryLbl)
         .Field("objWinLbl", &UIWidgets::objWinLbl)
         .Field("objLossLbl", &UIWidgets::objLossLbl)
