@@ -39,10 +39,15 @@ constexpr float kShoulderDistance = 3.5F;
 constexpr Vec3 kShoulderOffset{1.5F, 7, -5};
 constexpr float kActionLinger = 0.5F;
 
-// The opening view. It leaves the interface a share of the screen, on the narrowest screen that the game is laid
-// out for, and sits near the far end of the zoom so that the enemy's turn does not shrink the board much further.
-constexpr Vec2 kFramedShare{1.45F, 0.74F};
-constexpr float kOpeningZoom = 0.85F;
+// How far the board may reach in the opening view, in half screen heights from the middle: clear of the deployment
+// panel below, and within the narrowest screen at the sides.
+constexpr float kFramedSides = 1.3F;
+constexpr float kFramedTop = 0.8F;
+constexpr float kFramedBottom = 0.58F;
+/// The near half of a board looks larger, so the opening view aims this share of it short of the middle.
+constexpr float kFramedLead = 0.3F;
+/// Near the far end of the zoom, so that the enemy's turn does not shrink the board much further.
+constexpr float kOpeningZoom = 0.95F;
 /// The pivot stops this far inside the board's edge, so that a glide to the rim does not fill the view with scenery.
 constexpr Vec2 kPivotInset{2.5F, 4};
 
@@ -67,6 +72,7 @@ void CameraControl::Describe(Schema<CameraControl>& schema) {
         .Field("minPosZ", &CameraControl::minPosZ)
         .Field("maxPosZ", &CameraControl::maxPosZ)
         .Field("minRadius", &CameraControl::minRadius)
+        .Field("fightRadius", &CameraControl::fightRadius)
         .Field("maxRadius", &CameraControl::maxRadius)
         .Field("minRotateAngle", &CameraControl::minRotateAngle)
         .Field("mousePanningZoneWidth", &CameraControl::mousePanningZoneWidth)
@@ -76,18 +82,21 @@ void CameraControl::Describe(Schema<CameraControl>& schema) {
 void CameraControl::Frame(Rect area) {
     const Vec2 middle = area.Center();
     const Vec2 half = area.Size() / 2;
-    const Vec2 play{std::max(half.x - kPivotInset.x, 1.0F), std::max(half.y - kPivotInset.y, 1.0F)};
+    const Vec3 reach{half.x, 0, half.y};
+    const Vec3 lead = (object().Forward() * Vec3{1, 0, 1}).Normalized() * reach * -kFramedLead;
+    const Vec2 play{std::max(half.x - kPivotInset.x, std::abs(lead.x)),
+                    std::max(half.y - kPivotInset.y, std::abs(lead.z))};
     minPosX = middle.x - play.x + kBoundsMargin.x;
     maxPosX = middle.x + play.x - kBoundsMargin.x;
     minPosZ = middle.y - play.y + kBoundsMargin.y;
     maxPosZ = middle.y + play.y - kBoundsMargin.y;
-    object().SetPosition({middle.x, object().Position().y, middle.y});
+    object().SetPosition(Vec3{middle.x, object().Position().y, middle.y} + lead);
 
     const float spread = std::tan(mainCam->fieldOfView / 2 * kDegToRad);
     float distance = minRadius;
     for (const Vec3 corner : {Vec3{1, 0, 1}, Vec3{1, 0, -1}, Vec3{-1, 0, 1}, Vec3{-1, 0, -1}}) {
-        const Vec3 seen = object().Rotation().Inverse() * (corner * Vec3{half.x, 0, half.y});
-        const float extent = std::max(std::abs(seen.x) / kFramedShare.x, std::abs(seen.y) / kFramedShare.y);
+        const Vec3 seen = object().Rotation().Inverse() * (corner * reach - lead);
+        const float extent = std::max({std::abs(seen.x) / kFramedSides, seen.y / kFramedTop, -seen.y / kFramedBottom});
         distance = std::max(distance, extent / spread - seen.z);
     }
     touchZoomSliderVal = kOpeningZoom;
@@ -102,6 +111,12 @@ void CameraControl::OnWake() {
     maxPosZ += kBoundsMargin.y;
     maxRadius += kExtraRadius;
     enableTouchZoom = enableTouchRotate = enableTouchPan = true;
+    GameControlQN::onBattleStartE.Subscribe(this, &CameraControl::OnBattleStart);
+}
+
+/// Every round opens with a zoom back to `lastZoomPosition`.
+void CameraControl::OnBattleStart() {
+    if (fightRadius) lastZoomPosition = Clamp01(*fightRadius / maxRadius);
 }
 
 void CameraControl::OnStart() {

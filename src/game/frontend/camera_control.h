@@ -53,6 +53,8 @@ public:
     float maxPosZ = 4;
     float maxRadius = 30;
     float minRadius = 8;
+    /// The distance that the view closes in to when the fight begins.
+    std::optional<float> fightRadius;
     float minRotateAngle = 10;
     float maxRotateAngle = 89;
 
@@ -104,6 +106,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    void OnBattleStart();
     void SetUpCameras();
     void ReadOptions();
     static bool IsShop();

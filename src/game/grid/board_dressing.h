@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/grid/biome.h"
+#include "game/grid/grid_types.h"
 
 namespace sixfold {
 
-/// Beside a board, after it: gives the ground, the cover and the walls the look of a biome once they exist.
+/// Beside a board, after it: gives the ground, the cover and the walls the look of a biome once they exist, and
+/// chalks the playing field onto the ground.
 class BoardDressing final : public Component {
 public:
     Asset<Biome> biome;
@@ -14,6 +16,7 @@ public:
 
 private:
     void OnWake() override;
+    void ChalkField(const TileList& tiles) const;
 };
 
 } // namespace sixfold

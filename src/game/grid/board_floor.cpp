@@ -7,18 +7,11 @@
 namespace sixfold {
 namespace {
 
-Vec3 Heading(float angle) { return {std::cos(angle * kDegToRad), 0, std::sin(angle * kDegToRad)}; }
-
 WalkCell CellOf(const Tile& tile, const std::map<const Tile*, int>& indices) {
-    const float width = SideWidth(tile.type);
-    const float radius = GridManager::GetTileSize() / 2 / std::cos(width / 2 * kDegToRad);
-    const float firstSide = tile.type == TileType::Hex ? width / 2 : 0;
-
     WalkCell cell;
     for (int side = SideCount(tile.type) - 1; side >= 0; --side) {
-        const float angle = firstSide + width * static_cast<float>(side);
-        const Ref<Tile> behind = tile.GetNeighbourFromAngle(angle);
-        cell.corners.push_back(tile.pos + Heading(angle + width / 2) * radius);
+        const Ref<Tile> behind = tile.GetNeighbourFromAngle(SideAngle(tile.type, side));
+        cell.corners.push_back(tile.pos + CornerBefore(tile.type, side + 1) * GridManager::GetTileSize());
         cell.links.push_back(behind ? indices.at(behind.Get()) : WalkCell::kClosedEdge);
     }
     return cell;

@@ -29,4 +29,16 @@ constexpr int SideCount(TileType type) { return type == TileType::Hex ? 6 : 4; }
 /// The angle that one side of a tile spans, in degrees.
 constexpr float SideWidth(TileType type) { return 360.0F / static_cast<float>(SideCount(type)); }
 
+/// The direction through the middle of a side: a hex has a corner at 0 degrees, a square a side.
+constexpr float SideAngle(TileType type, int side) {
+    return SideWidth(type) * (static_cast<float>(side) + (type == TileType::Hex ? 0.5F : 0));
+}
+
+/// From the centre of a tile that is 1 across to the corner at which a side begins, going counter-clockwise.
+inline Vec3 CornerBefore(TileType type, int side) {
+    const float halfSide = SideWidth(type) / 2 * kDegToRad;
+    const float radians = SideAngle(type, side) * kDegToRad - halfSide;
+    return Vec3{std::cos(radians), 0, std::sin(radians)} / (2 * std::cos(halfSide));
+}
+
 } // namespace sixfold

@@ -50,6 +50,7 @@ protected:
 };
 
 TEST_F(CameraTest, ALevelOpensOnItsWholeBoardAsTheMapIsWritten) {
+    EXPECT_NEAR(Radius(), *rig->fightRadius, 0.5) << "the fight itself is seen from nearer";
     LoadScene(Scenes::ActiveName());
     const Camera& camera = *Camera::Main();
     for (const Ref<Tile> tile : GridManager::GetAllTiles()) {

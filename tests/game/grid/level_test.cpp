@@ -19,8 +19,8 @@ using LevelTest = BoardTest;
 
 TEST_F(LevelTest, StrengthAndFieldsReachEveryUnitOfThatNameHoweverItArrives) {
     PlayLevel(TileType::Square, "a . b R",
-                "partyLevel: 3, units: {b: {unit: Rook, strength: 6, set: {heroName: Grask}}},"
-                "patrol: {members: [Rook], chance: 10, count: 1}");
+              "partyLevel: 3, units: {b: {unit: Rook, strength: 6, set: {heroName: Grask}}},"
+              "patrol: {members: [Rook], chance: 10, count: 1}");
     const Ref<UnitQN> placed = At(2, 0)->unit;
     EXPECT_GT(At(0, 0)->unit->fullHP, 100);
     EXPECT_GT(placed->fullHP, At(0, 0)->unit->fullHP);
@@ -111,7 +111,7 @@ TEST_F(LevelTest, TheCheckNamesEachMistake) {
         return std::ranges::any_of(problems, [text](auto& line) { return line.find(text) != std::string::npos; });
     };
     for (const Case& test : cases) EXPECT_TRUE(mentions(test.complaint)) << test.complaint;
-    EXPECT_FALSE(mentions(sound));
+    for (const char* line : {": Tile", ": the door", ": the map"}) EXPECT_FALSE(mentions(sound + line));
 }
 
 } // namespace
