@@ -1,7 +1,7 @@
 #include "playtest/battle_bot.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "game/battle/equipment_manager.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/objective_manager.h"
@@ -85,6 +85,18 @@ std::uint64_t HeroState(const UnitQN& hero) {
     return state.Value();
 }
 
+PlayFailure Stall(std::string_view what) {
+    std::string text = fmt::format("the battle {}: round {}, turn {}{}", what, GameControlQN::roundCounter,
+                                   GameControlQN::turnID, IsBoardIdle() ? "" : ", in an action");
+    for (const Ref<UnitQN> unit : UnitControl::GetAllUnit()) {
+        const Ref<Tile> tile = unit->occupiedTile;
+        text += fmt::format("\n  {} of side {} on {}: {} life, {} points, moves {}{}", unit->unitName, unit->factionID,
+                            tile ? tile->object().name : "no tile", unit->HP, unit->AP, unit->GetUnitMoveRange(),
+                            unit->IsStunned() ? ", stunned" : "");
+    }
+    return PlayFailure{text};
+}
+
 class Bot {
 public:
     explicit Bot(Player& player) : player_(player) {
@@ -119,9 +131,8 @@ private:
 
 void Bot::WaitUntil(const std::function<bool()>& done) {
     const auto isOver = [&] {
-        if (battle_.Since(BattleState()) > kStallTime)
-            throw PlayFailure("the battle has made no progress for two minutes");
-        if (Clock::Time() - began_ > kLongestBattle) throw PlayFailure("the battle does not come to an end");
+        if (battle_.Since(BattleState()) > kStallTime) throw Stall("has made no progress for two minutes");
+        if (Clock::Time() - began_ > kLongestBattle) throw Stall("does not come to an end");
         caution_ = 1 - Clamp01(static_cast<float>(life_.Since(LifeState())) / kStandOffTime);
         return GameControlQN::battleEnded || done();
     };
@@ -258,7 +269,10 @@ void BeginBattle(Player& player) { Bot(player).Begin(); }
 BattleOutcome PlayBattle(Player& player) {
     Bot bot(player);
     const auto log = std::make_shared<Hash>();
-    UIWidgets::onLogMessageE.Subscribe(GameControlQN::instance, [log](const std::string& line) { log->Add(line); });
+    UIWidgets::onLogMessageE.Subscribe(GameControlQN::instance, [log](const std::string& line) {
+        log->Add(line);
+        Log::Info(line);
+    });
     bot.Play();
     return {.won = GameControlQN::GetGameState() != GameState::GameLost,
             .rounds = GameControlQN::roundCounter,

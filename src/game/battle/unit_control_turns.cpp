@@ -74,7 +74,8 @@ void UnitControl::ResetFactionUnitMoveList() {
 /// In real time a unit of half the highest priority waits twice as long between its turns.
 void UnitControl::SetWaitingTime(Ref<UnitQN> unit) const {
     if (!IsRealTimeTurnMode(GameControlQN::GetTurnMode())) return;
-    unit->waitingTime = static_cast<float>(highestUnitPriority) / static_cast<float>(std::max(unit->GetTurnPriority(), 1));
+    unit->waitingTime =
+        static_cast<float>(highestUnitPriority) / static_cast<float>(std::max(unit->GetTurnPriority(), 1));
     unit->waitedTime = unit->waitingTime;
 }
 
@@ -140,6 +141,7 @@ Ref<UnitQN> UnitControl::NextUnitInRealTime() {
     }
     next->waitedTime = next->waitingTime;
     if (!Contains(allUnitsMoved, next)) allUnitsMoved.push_back(next);
+    next->tilesMovedThisTurn = 0;
     next->OnNewRound(0);
     // The upkeep may have ended a summoned unit's time.
     return Contains(allUnits, next) ? next : NextUnitInRealTime();

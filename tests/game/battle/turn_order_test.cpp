@@ -125,6 +125,17 @@ TEST_F(TurnOrderTest, RealTimeRoundsGoOnAfterADeathAndIncludeANewcomer) {
     EXPECT_TRUE(Contains(rest, 'c') && Contains(rest, 'p')) << rest;
 }
 
+TEST_F(TurnOrderTest, InRealTimeEveryTurnBringsAFreshMove) {
+    Start("turnMode: SingleUnitRealTimeNoRound");
+    const Ref<UnitQN> quick = UnitControl::selectedUnit;
+    quick->movementRange = 2;
+    quick->Move(At(8, 0), false);
+    RunUntilIdle();
+    EndTurn();
+    ASSERT_EQ(UnitControl::selectedUnit, quick);
+    EXPECT_TRUE(At(6, 0)->walkableToSelected);
+}
+
 TEST_F(TurnOrderTest, AChangeOfSidesKeepsTheMoveListInRange) {
     Start("turnMode: FactionSingleUnitPerTurnAll");
     UnitControl::ChangeUnitFaction(UnitAt(0, 0), kHeroFactionID);
