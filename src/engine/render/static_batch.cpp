@@ -5,7 +5,7 @@
 namespace sixfold {
 namespace {
 
-constexpr float kChunkSize = 5;
+constexpr float kChunkSize = 4;
 /// A prop darkens towards its foot over this height, as a wash of thin paint would.
 constexpr float kWashHeight = 0.35F;
 constexpr float kWashShade = 0.72F;

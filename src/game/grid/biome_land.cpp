@@ -15,7 +15,8 @@ constexpr float kLightReach = 2.3F;
 Vec2 Level(Vec3 point) { return {point.x, point.z}; }
 
 /// Two triangles for each square of a block of a lattice `stride` points wide that `wanted` accepts.
-template <class Wanted> Mesh LatticeMesh(const std::vector<Vertex>& lattice, int stride, int left, int top, int size, Wanted wanted) {
+template <class Wanted>
+Mesh LatticeMesh(const std::vector<Vertex>& lattice, int stride, int left, int top, int size, Wanted wanted) {
     Mesh mesh;
     std::map<int, std::uint32_t> used;
     const int rows = Count(lattice) / stride;
@@ -25,7 +26,9 @@ template <class Wanted> Mesh LatticeMesh(const std::vector<Vertex>& lattice, int
             std::array corners{at, at + stride, at + stride + 1, at + 1};
             if (std::ranges::none_of(corners, wanted)) continue;
             // Cutting along the more level diagonal keeps shores smooth.
-            const auto drop = [&](int a, int b) { return std::abs(lattice[corners[a]].position.y - lattice[corners[b]].position.y); };
+            const auto drop = [&](int a, int b) {
+                return std::abs(lattice[corners[a]].position.y - lattice[corners[b]].position.y);
+            };
             if (drop(0, 2) > drop(1, 3)) std::ranges::rotate(corners, corners.begin() + 1);
             for (const int corner : {0, 1, 2, 0, 2, 3}) {
                 const auto [entry, added] = used.try_emplace(corners[corner], std::uint32_t(mesh.vertices.size()));
@@ -57,11 +60,14 @@ float BlotField::At(Vec3 point) const {
     const Vec2 at = Level(point) / kSpacing + Vec2{kPoints / 2.0F, kPoints / 2.0F};
     if (values_.empty() || !Rect{0, 0, kPoints - 1, kPoints - 1}.Contains(at)) return 0;
     const int x = int(at.x), z = int(at.y);
-    const auto along = [&](int row) { return Lerp(values_[row * kPoints + x], values_[row * kPoints + x + 1], at.x - float(x)); };
+    const auto along = [&](int row) {
+        return Lerp(values_[row * kPoints + x], values_[row * kPoints + x + 1], at.x - float(x));
+    };
     return Lerp(along(z), along(z + 1), at.y - float(z));
 }
 
-Land::Land(const Biome& biome, std::vector<BiomeCell> cells, int seed) : biome_(biome), cells_(std::move(cells)), seed_(seed) {
+Land::Land(const Biome& biome, std::vector<BiomeCell> cells, int seed)
+    : biome_(biome), cells_(std::move(cells)), seed_(seed) {
     for (const BiomeCell& cell : cells_) board_.Add(cell.position);
     for (const BiomeCell& cell : cells_) {
         if (cell.hasProp || cell.terrain == Terrain::Blocked) shade_.Add(cell.position, 0.55F);
@@ -77,7 +83,8 @@ Land::Land(const Biome& biome, std::vector<BiomeCell> cells, int seed) : biome_(
 }
 
 bool Land::HasCellAt(Vec3 point) const {
-    return std::ranges::any_of(cells_, [&](const BiomeCell& cell) { return DistanceBetween(cell.position, point) < 0.75F; });
+    return std::ranges::any_of(cells_,
+                               [&](const BiomeCell& cell) { return DistanceBetween(cell.position, point) < 0.75F; });
 }
 
 bool Land::SpansPit(const BiomeCell& bridge) const {
@@ -118,7 +125,7 @@ float Land::Height(Vec3 point, float distance) const {
     // The ground stays low on the side that the camera starts on.
     const float cameraSide = SmoothRamp(board_.max.x - 2, board_.max.x + 2, point.x);
     const float swell = RoughNoise(Level(point) * 0.16F, seed_ + 5);
-    const float rise = SmoothRamp(0.3F, 4, distance) * 0.22F + SmoothRamp(3, 16, distance);
+    const float rise = SmoothRamp(0.6F, 4, distance) * 0.22F + SmoothRamp(3, 16, distance);
     const float hill = biome_.hills * rise * swell * 2 * Lerp(1.0F, 0.3F, cameraSide);
     const float shore = Water(point), brink = Pit(point);
     const float valley = SmoothRamp(0.5F, 0.02F, std::max(shore, brink));
@@ -133,9 +140,12 @@ Color Land::GroundColor(Vec3 point, float distance, float steepness) const {
     Color color = Lerp(biome_.ground, biome_.groundLight, SmoothRamp(0.3F, 0.7F, RoughNoise(place * 0.3F, seed_)));
     color = Lerp(color, biome_.patches, SmoothRamp(0.6F, 0.74F, RoughNoise(place * 0.42F, seed_ + 9)) * 0.85F);
     const Color wild = Shaded(biome_.wild, 0.85F + 0.3F * RoughNoise(place * 0.35F, seed_ + 3));
-    color = Lerp(color, wild, SmoothRamp(0, 0.75F, distance * (1 + ragged)) * 0.88F);
-    color = Lerp(color, biome_.road, SmoothRamp(0.2F, 0.62F, Road(point) * (1 + ragged * 0.5F)));
-    color = Lerp(color, biome_.bank, std::max(SmoothRamp(0.1F, 0.4F, std::max(Water(point), Pit(point))), SmoothRamp(0.12F, 0.3F, steepness)));
+    color = Lerp(color, wild, SmoothRamp(-0.05F, 0.5F, distance * (1 + ragged)) * 0.9F);
+    color = Lerp(color, Shaded(biome_.road, Lerp(1.0F, 0.75F, distance * 2)),
+                 SmoothRamp(0.2F, 0.62F, Road(point) * (1 + ragged * 0.5F)));
+    color =
+        Lerp(color, biome_.bank,
+             std::max(SmoothRamp(0.1F, 0.4F, std::max(Water(point), Pit(point))), SmoothRamp(0.12F, 0.3F, steepness)));
     const float depth = SmoothRamp(-0.1F, -kPitDepth * 0.8F, point.y);
     return Shaded(color, (1 - 0.32F * Clamp01(shade_.At(point))) * (1 - 0.93F * depth));
 }
@@ -154,7 +164,8 @@ Vertex Land::GroundVertex(Vec3 point, float distance, Vec3 normal) const {
     const float road = SmoothRamp(0, 0.85F, Road(point));
     const float paved = biome_.pavedBoard ? SmoothRamp(1, 0, distance) * (1 - road) : road;
     const PackedColor finish = Pack({glow + shore, paved, 0, 0});
-    return {.position = point, .normal = normal, .color = Pack(color.WithAlpha(1)), .glow = finish[0], .paving = finish[1]};
+    return {
+        .position = point, .normal = normal, .color = Pack(color.WithAlpha(1)), .glow = finish[0], .paving = finish[1]};
 }
 
 std::vector<float> Land::Lines(float from, float to) const {
@@ -183,7 +194,9 @@ std::vector<SceneryPiece> Land::GroundPieces() const {
         }
     }
 
-    const auto at = [&](int column, int row) { return points[Clamp(row, 0, rows - 1) * columns + Clamp(column, 0, columns - 1)]; };
+    const auto at = [&](int column, int row) {
+        return points[Clamp(row, 0, rows - 1) * columns + Clamp(column, 0, columns - 1)];
+    };
     std::vector<Vertex> lattice;
     for (int i = 0; i < Count(points); ++i) {
         const int column = i % columns, row = i / columns;
@@ -195,7 +208,9 @@ std::vector<SceneryPiece> Land::GroundPieces() const {
     for (int top = 0; top < rows - 1; top += kPatchSize) {
         for (int left = 0; left < columns - 1; left += kPatchSize) {
             Mesh patch = LatticeMesh(lattice, columns, left, top, kPatchSize, [](int /*corner*/) { return true; });
-            pieces.push_back({.mesh = std::make_shared<Mesh>(std::move(patch)), .material = biome_.groundMaterial.Get(), .castShadows = false});
+            pieces.push_back({.mesh = std::make_shared<Mesh>(std::move(patch)),
+                              .material = biome_.groundMaterial.Get(),
+                              .castShadows = false});
         }
     }
     return pieces;

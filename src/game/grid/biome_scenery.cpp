@@ -37,7 +37,8 @@ private:
 
     SceneryPiece& Add(std::shared_ptr<const Mesh> mesh, const Pose& pose) {
         const float shade = dice_.Between(0.86F, 1.08F), warmth = dice_.Signed() * 0.05F;
-        return pieces_.emplace_back(SceneryPiece{std::move(mesh), Mat4::From(pose), {shade + warmth, shade, shade - warmth}});
+        return pieces_.emplace_back(
+            SceneryPiece{std::move(mesh), Mat4::From(pose), {shade + warmth, shade, shade - warmth}});
     }
 
     /// The deck lies along the axis on which more of its neighbours are dry.
@@ -75,12 +76,14 @@ private:
         const float spacing = std::max(scatter.room * 2, 0.5F);
         for (const Vec3 out : {-kRight, kForward, -kForward, kRight}) {
             const Vec3 along = Cross(kUp, out);
-            const float depth = std::abs(Dot(board.Size(), out)) / 2 + 0.5F, length = std::abs(Dot(board.Size(), along)) / 2 + 0.5F;
+            const float depth = std::abs(Dot(board.Size(), out)) / 2 + 0.5F,
+                        length = std::abs(Dot(board.Size(), along)) / 2 + 0.5F;
             const int places = int((length + scatter.distance.x) * 2 / spacing);
             for (int i = 0; i < places; ++i) {
                 if (dice_.Next() > scatter.density) continue;
                 const float offset = (float(i) - float(places - 1) / 2) * spacing;
-                Plant(scatter, board.Centre() + out * (depth + dice_.Between(scatter.distance)) + along * offset, Quat::Looking(-out));
+                Plant(scatter, board.Centre() + out * (depth + dice_.Between(scatter.distance)) + along * offset,
+                      Quat::Looking(-out));
             }
         }
     }
@@ -96,7 +99,8 @@ private:
 
     bool IsClear(Vec3 point, float room, bool onWater) const {
         constexpr float kOverlap = 0.95F;
-        if (onWater) return land_.Water(point) > 0.7F && std::ranges::none_of(land_.Cells(), [&](const BiomeCell& cell) {
+        if (onWater)
+            return land_.Water(point) > 0.7F && std::ranges::none_of(land_.Cells(), [&](const BiomeCell& cell) {
                        return cell.terrain == Terrain::Bridge && DistanceBetween(cell.position, point) < 0.8F;
                    });
         for (const Vec3 side : {Vec3{}, kRight, -kRight, kForward, -kForward}) {
@@ -121,7 +125,7 @@ private:
         piece.castShadows = !piece.small;
         // What is only scenery is kept duller than the cover on the board.
         if (scatter.light.a > 0) land_.AddLight(foot, scatter.light);
-        else piece.tint = Shaded(piece.tint, Lerp(1.0F, 0.84F, land_.DistanceFromBoard(point) * 3));
+        else piece.tint = Shaded(piece.tint, Lerp(1.0F, 0.8F, land_.DistanceFromBoard(point) * 3));
         if (piece.small) return;
         plots_.push_back({point, room});
         land_.AddShade(point, std::max(room, 0.3F));
