@@ -64,11 +64,11 @@ TEST_F(HudTest, UndoRefundsOnlyAMoveThatIsReallyTakenBack) {
     const int left = Hero(1)->AP;
     ASSERT_LT(left, points);
 
-    Hero(1)->stun = 1;
+    Hero(1)->movementDisabled = 1;
     Hub().OnUndoMoveBUtton();
     EXPECT_EQ(Hero(1)->AP, left);
 
-    Hero(1)->stun = 0;
+    Hero(1)->movementDisabled = 0;
     Hub().OnUndoMoveBUtton();
     RunUntilIdle();
     EXPECT_EQ(Hero(1)->occupiedTile, At(0, 2));

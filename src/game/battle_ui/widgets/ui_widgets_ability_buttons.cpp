@@ -272,6 +272,7 @@ bool UIWidgetsAbilityButtons::Activate(Kind kind, int slot) {
     const int code = kind == Kind::Item ? unit->ActivateItemAbility(slot) : unit->ActivateAbility(slot);
     if (code == kAbilityAwaitsTarget) ExitUnitAbilityTargetSelect();
     else if (code != kAbilityAvailable) UIWidgets::DisplayMessage(RefusalText(code, *ability));
+    else CloseStandaloneWindow();
     return code == kAbilityAvailable;
 }
 

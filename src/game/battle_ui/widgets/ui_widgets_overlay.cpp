@@ -29,6 +29,17 @@ constexpr float kTextSettleTime = 0.1F;
 constexpr float kTextFadeStart = 0.8F;
 constexpr float kTextLife = 2;
 
+constexpr Color kPlayerColor{0.45F, 0.85F, 0.35F, 1};
+constexpr Color kAllyColor{0.35F, 0.85F, 0.85F, 1};
+constexpr Color kHostileColor{0.95F, 0.3F, 0.24F, 1};
+
+/// The registry makes up colours for a scene that chose none; the side says more at a glance.
+Color ColorOfFaction(int factionID) {
+    if (!UnitControl::instance->factionColors.empty()) return UnitControl::GetFactionColor(factionID);
+    if (GameControlQN::IsPlayerFaction(factionID)) return kPlayerColor;
+    return factionID == kAllyFactionID ? kAllyColor : kHostileColor;
+}
+
 float TextScaleAt(float age) {
     if (age < kTextPopTime) return kTextPopScale * age / kTextPopTime;
     return Lerp(kTextPopScale, 1, (age - kTextPopTime) / kTextSettleTime);
@@ -72,9 +83,10 @@ UnitOverlay UnitOverlay::CloneItem(const std::string& name, Ref<UnitQN> un) cons
 
 void UnitOverlay::ShowFaction() {
     const std::string icon = UnitControl::GetFactionIcon(unit->factionID);
+    const Color color = ColorOfFaction(unit->factionID);
     if (!icon.empty()) spIcon->spriteName = icon;
-    else spIcon->color = UnitControl::GetFactionColor(unit->factionID);
-    hpBar->fill->color = UnitControl::GetFactionColor(unit->factionID);
+    else spIcon->color = color;
+    hpBar->fill->color = color;
 }
 
 void UnitOverlay::ShowPoints() {
