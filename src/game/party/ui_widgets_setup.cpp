@@ -9,8 +9,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
-#include "engine/widgets/tween.h"
+#include "game/battle/game_control_qn.h"
 #include "game/battle/global_stats_qn.h"
+#include "game/battle_ui/widgets/floating_messages.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
 #include "game/battle_ui/widgets/widgets_item_codec.h"
 #include "game/campaign/scene_flow.h"
@@ -26,12 +27,7 @@ const RegisterComponents<UIWidgetsSetup> registered;
 /// Where the available list holds the quick team, by party position.
 constexpr int kQuickTeamPlaces[] = {0, 10, 8, 1, 9, 6};
 
-constexpr float kMessageSpacing = 20;
-constexpr float kMessageRiseTime = 0.15F;
-constexpr float kMessageShowTime = 1.25F;
-constexpr float kMessageShrinkTime = 0.5F;
-constexpr float kMessageRemovalDelay = 0.75F;
-constexpr float kShrunkScale = 0.01F;
+constexpr float kMessageReadingTime = 1.25F;
 
 void MarkTab(WidgetsButton& tab, bool isCurrent) {
     tab.uiButton->SetInteractable(!isCurrent);
@@ -62,6 +58,7 @@ void UIWidgetsSetup::Describe(Schema<UIWidgetsSetup>& schema) {
         .Handler("OnNextSceneButton", &Self::OnNextSceneButton)
         .Handler("OnNextScenPreChosenTeam", &Self::OnNextScenPreChosenTeam)
         .Handler("OnResetAllStats", &Self::OnResetAllStats)
+        .Handler("DoManualAnimationCleanup", &GameControlQN::DoManualAnimationCleanup)
         .Handler("OnDisplayMessage", &Self::DoDisplayMessage);
 }
 
@@ -118,25 +115,7 @@ void UIWidgetsSetup::DisplayMessage(const std::string& msg) {
 }
 
 void UIWidgetsSetup::DoDisplayMessage(const std::string& msg) {
-    if (!lbGlobalMessage) return;
-    int linesAbove = Count(msgList_);
-    for (const Ref<Object> older : msgList_) {
-        const Vec3 rise = kUp * (kMessageSpacing * static_cast<float>(linesAbove--));
-        TweenPosition::Start(older, kMessageRiseTime, lbGlobalMessage->LocalPosition() + rise);
-    }
-
-    const Ref<Object> message = Instantiate(lbGlobalMessage, lbGlobalMessage->Parent());
-    message->Get<Label>()->text = msg;
-    msgList_.push_back(message);
-    StartRoutine(DestroyMessage(message));
-}
-
-Routine UIWidgetsSetup::DestroyMessage(Ref<Object> message) {
-    co_await Seconds(kMessageShowTime);
-    TweenScale::Start(message, kMessageShrinkTime, kOne * kShrunkScale);
-    co_await Seconds(kMessageRemovalDelay);
-    RemoveFirst(msgList_, message);
-    Destroy(message);
+    if (lbGlobalMessage) StartRoutine(FloatMessage(&msgList_, lbGlobalMessage, msg, kMessageReadingTime));
 }
 
 void UIWidgetsSetup::LeaveFor(const std::string& scene) const {

@@ -64,7 +64,6 @@ private:
     void ShowTab(bool showUnits);
     void StoreSelection() const;
     void LeaveFor(const std::string& scene) const;
-    Routine DestroyMessage(Ref<Object> message);
 
     /// Oldest first.
     std::vector<Ref<Object>> msgList_;

@@ -8,6 +8,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/tween.h"
+#include "game/battle_ui/widgets/screen_support.h"
 #include "game/battle_ui/widgets/widgets_item_codec.h"
 #include "game/frontend/clip_player.h"
 #include "game/party/character_viewer.h"
@@ -141,7 +142,7 @@ void UIWidgetsUnitSelection::OnAvailableUnitButton(int position) {
     MoveCursor(CurrentTab::Available, position);
     uiUnitInfo->Show(availableUnitList[position]);
     cViewer->SwitchCharacter(position);
-    currentHeroName->text = availableUnitList[position]->heroName;
+    currentHeroName->text = ShownName(*availableUnitList[position]);
 }
 
 void UIWidgetsUnitSelection::OnSelectedUnitButton(int position) {
@@ -183,7 +184,7 @@ void UIWidgetsUnitSelection::OnAddToSelectedUnit() {
     currentSelectedUnitIndex = Count(selectedUnitList);
     selectedUnitList.push_back(unit);
     heroNames.push_back(unit->heroName);
-    currentHeroName->text = unit->heroName;
+    currentHeroName->text = ShownName(*unit);
     ShowSelection();
     Greet(selectedID);
 }

@@ -65,7 +65,8 @@ public:
     Ref<TouchArea> NextButton;
     Ref<Tween> nextButtonTween;
     Ref<Label> currentHeroName;
-    Ref<Tween> nameChangePosTween, nameChangeAlphaTween;
+    Ref<TweenPosition> nameChangePosTween;
+    Ref<TweenAlpha> nameChangeAlphaTween;
 
 private:
     void OnWake() override { instance = this; }

@@ -315,7 +315,6 @@ private:
     Routine ShowResult(int vicFactionID);
     Routine ShowSelection(Ref<UnitQN> unit);
     Routine CloseMessageDialog();
-    Routine RemoveFloatingMessage(Ref<Object> message);
 
     bool areaSearched_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/tween.h"
+#include "game/battle_ui/widgets/floating_messages.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/frontend/window_kit.h"
 
@@ -11,12 +12,7 @@ namespace sixfold {
 namespace {
 
 constexpr float kDialogTime = 2;
-constexpr float kMessageSpacing = 20;
-constexpr float kMessageRiseTime = 0.15F;
 constexpr float kMessageReadingTime = 3.25F;
-constexpr float kMessageShrinkTime = 0.5F;
-constexpr float kMessageRemovalDelay = 0.75F;
-constexpr float kShrunkScale = 0.01F;
 
 } // namespace
 
@@ -35,29 +31,12 @@ void UIWidgets::DoDisplayMessage(const std::string& msg) {
         Log::Info("Display Label is Null - ERROR");
         return;
     }
-    Object& pattern = lbGlobalMessage->object();
-    for (int k = 0; k < Count(msgList); ++k) {
-        const float rise = kMessageSpacing * static_cast<float>(Count(msgList) - k);
-        TweenPosition::Start(msgList[k], kMessageRiseTime, pattern.LocalPosition() + kUp * rise);
-    }
-    const Ref<Object> message = Instantiate(pattern, pattern.Parent());
-    message->Get<Label>()->text = msg;
-    message->SetActive(true);
-    msgList.push_back(message);
-    StartRoutine(RemoveFloatingMessage(message));
+    StartRoutine(FloatMessage(&msgList, lbGlobalMessage->object(), msg, kMessageReadingTime));
 }
 
 Routine UIWidgets::CloseMessageDialog() {
     co_await Seconds(kDialogTime);
     globalMessageUI->CloseUI();
-}
-
-Routine UIWidgets::RemoveFloatingMessage(Ref<Object> message) {
-    co_await Seconds(kMessageReadingTime);
-    TweenScale::Start(message, kMessageShrinkTime, kOne * kShrunkScale);
-    co_await Seconds(kMessageRemovalDelay);
-    RemoveFirst(msgList, message);
-    Destroy(message);
 }
 
 void UIWidgets::AddLogMessage(const std::string& msg) {

@@ -1,0 +1,201 @@
+#include "engine/prefs/prefs.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "game/battle/global_stats_qn.h"
+#include "game/campaign/scene_flow.h"
+#include "game/party/class_select.h"
+#include "game/party/hero_classes.h"
+#include "game/party/merc_manager.h"
+#include "game/party/team_saver.h"
+#include "game/party/ui_widgets_setup.h"
+#include "game/party/ui_widgets_unit_select_info.h"
+#include "game/party/ui_widgets_unit_selection.h"
+#include "game/units/unit_qn.h"
+#include "playtest/controls.h"
+#include "playtest/fit_party.h"
+#include "support/interface_test.h"
+
+namespace sixfold {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class TeamSelectionTest : public InterfaceTest {
+protected:
+    TeamSelectionTest() { WriteNewGameDefaults(false); }
+
+    static Ref<UIWidgetsUnitSelection> Selection() { return UIWidgetsUnitSelection::instance; }
+    static void Add(int position) {
+        Selection()->OnAvailableUnitButton(position);
+        Selection()->OnSwitchButton();
+    }
+    static void Press(std::string_view name) { On<Button>(name)->ButtonClick(); }
+
+    static Names Saved(std::string_view suffix) {
+        Names saved;
+        for (int hero = 0; hero < kPartySize; ++hero) saved.push_back(Prefs().GetString(HeroKey(hero, suffix)));
+        return saved;
+    }
+    /// The classes that the next battle would field.
+    static Names Party() {
+        Names classes;
+        for (const Ref<UnitQN> unit : GlobalStatsQN::GetPlayerUnitList()) classes.push_back(unit->unitName);
+        return classes;
+    }
+};
+
+TEST_F(TeamSelectionTest, HeroesCostPointsAndSixAreTheMost) {
+    LoadScene("TeamSelectorFinal");
+    const int pool = UIWidgetsSetup::playerPoint;
+    const int cost = Selection()->availableUnitList[0]->pointCost;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(Selection()->NextButton->IsInteractable());
+        Add(0);
+    }
+    Add(1);
+    EXPECT_TRUE(IsTextShown("Maximum Team Selected"));
+    EXPECT_TRUE(IsTextShown("Point: " + std::to_string(pool - 6 * cost)));
+    EXPECT_TRUE(Selection()->NextButton->IsInteractable());
+
+    Selection()->OnSelectedUnitButton(5);
+    Selection()->OnSwitchButton();
+    EXPECT_EQ(UIWidgetsSetup::playerPoint, pool - 5 * cost);
+    EXPECT_EQ(Selection()->selectedID, 4);
+    EXPECT_FALSE(Selection()->NextButton->IsInteractable());
+
+    UIWidgetsSetup::playerPoint = cost - 1;
+    Add(0);
+    EXPECT_TRUE(IsTextShown("Insufficient Points!"));
+    Run(2.2F);
+    EXPECT_FALSE(IsTextShown("Insufficient Points!"));
+}
+
+TEST_F(TeamSelectionTest, APoolThatAnEarlierGameSpentStillFillsTheParty) {
+    GlobalStatsQN::Init();
+    GlobalStatsQN::SetPlayerPoint(0);
+    LoadScene("selectInitialPartyLowMem2");
+    for (int position = 0; position < 6; ++position) Add(position);
+    Press("Next");
+    EXPECT_EQ(Party().size(), 6U);
+    EXPECT_EQ(Saved(" Class"), Party());
+    EXPECT_TRUE(Prefs().GetFlag(SlotKey(kOccupiedKey)));
+    EXPECT_EQ(Prefs().GetString("LevelToLoad"), "CampSite");
+}
+
+TEST_F(TeamSelectionTest, NamesStayWithTheirHeroes) {
+    LoadScene("TeamSelectorFinal");
+    for (const char* name : {"", "Two", "Three"}) {
+        Add(0);
+        Selection()->RenameCurrentHero(name);
+    }
+    Selection()->OnSelectedUnitButton(1);
+    Selection()->OnSwitchButton();
+    Add(1);
+    EXPECT_EQ(Selection()->heroNames, (Names{"", "Three", Selection()->availableUnitList[1]->heroName}));
+}
+
+TEST_F(TeamSelectionTest, TheQuickTeamReplacesWhoeverWasChosen) {
+    LoadScene("TeamSelectorFinal");
+    Add(20);
+    Press("Quick Team");
+    EXPECT_EQ(Party(), QuickTeamClasses());
+    EXPECT_EQ(Saved(" Class"), QuickTeamClasses());
+}
+
+TEST_F(TeamSelectionTest, TheSecondCampaignOpensWithItsPartyChosen) {
+    LoadScene("QV-TeamSelectorFinal");
+    Press("Next");
+    EXPECT_EQ(Party(), QuickTeamClasses());
+    EXPECT_EQ(Prefs().GetString("LevelToLoad"), "QV-CampSite");
+}
+
+TEST_F(TeamSelectionTest, AReplacementTakesOnlyTheStoredPosition) {
+    for (const int position : {2, 6, -1}) {
+        WriteFitParty(1);
+        Prefs().SetInt(SlotKey(kHeroToSwapKey), position);
+        LoadScene("TeamReselector");
+        Add(20);
+        Names expected = QuickTeamClasses();
+        if (position == 2) expected[2] = Selection()->selectedUnitList[0]->unitName;
+        Press("Next");
+        EXPECT_EQ(Party(), expected);
+        EXPECT_EQ(Saved(" Class"), expected);
+    }
+}
+
+TEST_F(TeamSelectionTest, NobodyChosenChangesNothing) {
+    LoadScene("TeamSelectorFinal");
+    FindFirst<TeamSaver>()->UpdateTeamSaveInfo();
+    UIWidgetsSetup::instance->OnNextSceneButton();
+    EXPECT_TRUE(IsTextShown("No unit is selected!"));
+    EXPECT_FALSE(IsLeavingScene());
+    EXPECT_FALSE(Prefs().GetFlag(SlotKey(kOccupiedKey)));
+}
+
+TEST_F(TeamSelectionTest, AMercenaryIsSavedByNumberAndLeavesThePartyAlone) {
+    for (const auto& [scene, id, home] :
+         {std::tuple{"MercSelector", 2, "Tavern"}, {"QV-MercRitual", 1, "QV-CampSite"}}) {
+        WriteFitParty(1);
+        LoadScene(scene);
+        Add(id);
+        Press("Next");
+        EXPECT_EQ(Prefs().GetInt(SlotKey(kMercIDKey)), id);
+        EXPECT_EQ(Prefs().GetString("LevelToLoad"), home);
+        EXPECT_EQ(Party(), QuickTeamClasses());
+        Run(2);
+    }
+}
+
+TEST_F(TeamSelectionTest, TheCardFollowsTheKindOfAttackAndTheBattleMode) {
+    LoadScene("TeamSelectorFinal");
+    const Ref<UIWidgetsUnitSelectInfo> card = Selection()->uiUnitInfo;
+    const auto show = [&](const char* heroClass) {
+        card->Show(Templates::Find<UnitQN>(std::string("Units/") + heroClass));
+    };
+    show("Breacher Male");
+    EXPECT_EQ(card->lbDamage->text, "Damage - Melee / Range");
+    EXPECT_EQ(card->lbMobility->text, std::to_string(card->currentUnit->movementRange));
+
+    Prefs().SetInt("BattleMode", 1);
+    show("Sniper Male");
+    EXPECT_EQ(card->lbDamage->text, "Attack Damage:");
+    EXPECT_EQ(card->lbRange->text, "1-" + std::to_string(card->currentUnit->attackRangeMax));
+    EXPECT_EQ(card->lbAttackNum->text, std::to_string(card->currentUnit->APCostAttack));
+
+    Run(1);
+    MoveOnto("Skill 0");
+    EXPECT_TRUE(IsTextShown("Steady Aim"));
+    EXPECT_FALSE(IsTextShown("Attack Damage:"));
+}
+
+TEST_F(TeamSelectionTest, SixPickedClassesBecomeTheSlotsParty) {
+    LoadScene("ClassSelect");
+    const std::vector<Ref<ClassSelecterButton>> cards = FindAll<ClassSelecterButton>();
+    for (const int card : {0, 1, 2, 0, 3}) cards[card]->OnPlayerInput();
+    EXPECT_TRUE(IsTextShown("3 character class selected. Choose 3 more classes and click on the forward arrow."));
+    On<CompleteTeamSelect>("Next")->OnNextButton();
+    EXPECT_FALSE(Prefs().GetFlag(SlotKey(kOccupiedKey)));
+
+    for (const int card : {4, 5, 6, 7}) cards[card]->OnPlayerInput();
+    EXPECT_TRUE(IsTextShown("You cannot select more than 6 characters"));
+    On<CompleteTeamSelect>("Next")->OnNextButton();
+    Names expected;
+    for (int card = 1; card <= 6; ++card) expected.push_back(cards[card]->unitClass);
+    EXPECT_EQ(Saved(" Class"), expected);
+    EXPECT_EQ(Party(), expected);
+    EXPECT_TRUE(Prefs().GetFlag(SlotKey(kOccupiedKey)));
+}
+
+TEST_F(TeamSelectionTest, EachWarbandLeadsToItsOwnScreen) {
+    const char* screens[] = {"selectInitialPartyLowMem", "selectInitialPartyLowMem1", "selectInitialPartyLowMem2",
+                             "selectInitialPartyLowMem3", "TeamSelectorFinal"};
+    for (int warband = 0; warband < 5; ++warband) {
+        LoadScene("ChooseWarband");
+        Press("Warband " + std::to_string(warband));
+        Press("Next");
+        EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == screens[warband]; }, 10));
+    }
+}
+
+} // namespace
+} // namespace sixfold
