@@ -182,7 +182,7 @@ TEST_F(ShopTest, OnlyAShopOnTheStorysRoadIsRecordedAsCompleted) {
 
 TEST_F(ShopTest, NoRunOfClicksMakesOrLosesAnything) {
     WriteFitParty(6);
-    SetSlotGold(20000);
+    SetSlotGold(60000);
     const int wealth = SavedWealth();
     RandomSource hand(7);
     int trades = 0;
@@ -193,7 +193,8 @@ TEST_F(ShopTest, NoRunOfClicksMakesOrLosesAnything) {
             // Mostly items, or a visit would end before anything was moved.
             const bool itemsOnly = hand.Range(0, 8) > 0;
             std::erase_if(buttons, [&](Ref<Button> button) { return itemsOnly == !button.As<UIItemSlot>(); });
-            const Ref<Button> button = buttons.at(hand.Range(0, Count(buttons)));
+            const Ref<Button> button =
+                input % 7 == 0 ? On<Button>("Settle") : buttons.at(hand.Range(0, Count(buttons)));
             if (input < 300 && button->object().name == "Walk Out") continue;
 
             const int gold = SlotGold();
@@ -204,7 +205,7 @@ TEST_F(ShopTest, NoRunOfClicksMakesOrLosesAnything) {
         }
         if (IsLeavingScene()) Run(kFadeOutTime + 2);
     }
-    EXPECT_GT(trades, 5);
+    EXPECT_GT(trades, 20);
 }
 
 } // namespace
