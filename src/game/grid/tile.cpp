@@ -44,6 +44,8 @@ void Tile::Describe(Schema<Tile>& schema) {
         .Field("obstacle", &Tile::obstacle)
         .Field("collectible", &Tile::collectible)
         .Field("neighbours", &Tile::neighbours)
+        .Field("openForPlacement", &Tile::openForPlacement)
+        .Field("placementID", &Tile::placementID)
         .Field("isExitTile", &Tile::isExitTile)
         .Field("isPatrolEntryTile", &Tile::isPatrolEntryTile)
         .Field("targetEffect", &Tile::targetEffect)

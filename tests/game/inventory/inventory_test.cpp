@@ -89,6 +89,16 @@ TEST_F(InventoryTest, TheStatPanelShowsNothingForTheKindOfAttackThatAHeroLacks) 
     EXPECT_EQ(Stat("Range"), "0 / " + std::to_string(FindHero(3)->attackRangeMax));
 }
 
+TEST_F(InventoryTest, TheShopShowsNoHeroUnderAComradesAura) {
+    EnterShop();
+    Run(3);
+    for (const Ref<UnitQN> hero : Inventory()->p1Units) {
+        const Ref<UnitQN> alone = Templates::Find<UnitQN>("Units/" + hero->unitName);
+        EXPECT_EQ(hero->attRange, alone->attRange) << hero->unitName;
+        EXPECT_EQ(hero->critDef, alone->critDef) << hero->unitName;
+    }
+}
+
 TEST_F(InventoryTest, SavingWritesEveryPlaceUnderItsKey) {
     EnterShop();
     Backpack(2)->Equip(7, Make("Test Boots", Quality::Crude, 33));

@@ -79,8 +79,10 @@ TEST_F(RewardTest, AWorthlessDrawIsPaidInGold) {
     EXPECT_EQ(GameControlQN::instance->winPointReward, gold + 1500);
 }
 
-TEST_F(RewardTest, LootFallsOnlyOnFreeGround) {
+TEST_F(RewardTest, LootFallsAsRoundsPassAndOnlyOnFreeGround) {
     StartBattle("board: {map: P . . h a}\nunits: {a: Post}");
+    for (int round = 0; round < 40 && !At(1, 0)->collectible; ++round) EndTurn();
+    ASSERT_TRUE(At(1, 0)->collectible);
     for (int i = 0; i < 60; ++i) UIWidgets::instance->lootMgr->DropLoot();
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(bool(At(column, 0)->collectible), column == 1 || column == 2) << column;
