@@ -157,6 +157,7 @@ Ref<ClipAnimation> LevelBoard::BuildDoor(char mark) const {
     std::vector<Ref<Object>> leaves;
     for (const Ref<Tile> tile : Marked(mark)) {
         const Pose across{.rotation = DoorRotation(*tile)};
+        tile->shutDoor = Instantiate(ObstacleTemplate("Cover", CoverType::BlockFull), tile->pos);
         Stand(tile, biome_->doorFrame, true, across);
         leaves.push_back(Stand(tile, biome_->door, false, across));
     }

@@ -21,6 +21,7 @@
 #include "game/grid/level_cast.h"
 #include "game/grid/level_info.h"
 #include "game/grid/tile.h"
+#include "game/party/merc_manager.h"
 
 namespace sixfold {
 namespace {
@@ -171,6 +172,9 @@ void SetCast(const DataNode& level, const GridManager& grid, LevelCast& cast) {
     auto& switcher = Require<FactionSwitcher>(level);
     switcher.sideSwitchers = cast.Joiners();
     cast.Enlist(switcher.UlfCompanion);
+    if (const Ref<MercManager> mercenaries = FindFirst<MercManager>()) {
+        for (const Ref<UnitQN> unit : mercenaries->mercsList) cast.Enlist(unit);
+    }
 }
 
 /// What is only a matter of setting fields of the shared scene.

@@ -100,6 +100,7 @@ void Tile::SetToDefault() {
     walkable = true;
     SetState(TileState::Default);
     openForPlacement = false;
+    UpdateDoor();
 }
 
 void Tile::SetToWalkable() {
@@ -112,6 +113,7 @@ void Tile::SetToWalkable() {
 void Tile::SetToUnwalkable(bool flag) {
     walkable = false;
     openForPlacement = false;
+    UpdateDoor();
     if (!rend()) return;
     rend_->SetMaterial(matUnwalkable);
     rend_->SetEnabled(flag);

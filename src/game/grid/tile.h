@@ -135,6 +135,8 @@ public:
     bool isExitTile = false;
     bool isPatrolEntryTile = false;
     Ref<Obstacle> obstacle;
+    /// On a door's tile: what blocks sight and gives cover for as long as the tile is unwalkable.
+    Ref<Obstacle> shutDoor;
     Ref<CollectibleQN> collectible;
     TileList disconnectedNeighbour; ///< Former neighbours, behind walls.
     std::vector<Wall> walls;
@@ -175,6 +177,7 @@ private:
 
     Ref<Object> MakeWallObject(Ref<Obstacle> wallPrefab, const Tile& other);
     void Relax(Tile& neighbour, const Tile& destination, std::vector<Tile*>& open);
+    void UpdateDoor();
     Routine DoInitCover();
     bool IsHalfCoverCancelled() const;
     void Press(bool withSound);

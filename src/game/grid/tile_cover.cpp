@@ -56,6 +56,15 @@ Routine Tile::DoInitCover() {
     }
 }
 
+void Tile::UpdateDoor() {
+    if (!shutDoor) return;
+    shutDoor->object().SetActive(!walkable);
+    for (const Ref<Tile> tile : GridManager::GetAllNeighbouringTile(this)) {
+        tile->cover.clear();
+        if (tile->walkable && GameControlQN::EnableCover()) tile->InitCover();
+    }
+}
+
 CoverType Tile::GetCoverType(Vec3 posS) const {
     const int sides = SideCount(type);
     if (Count(cover) < sides) {

@@ -61,8 +61,13 @@ TEST_F(LevelTest, MarksAreWiredToTheManagers) {
 TEST_F(LevelTest, APulledLeverSinksTheDoorAndOpensItsTile) {
     PlayLevel(TileType::Square, "aL D e");
     const Ref<Object> leaf = FindObject("DoorMotion")->Get<PropMotion>()->parts.at(0);
+    EXPECT_FALSE(GridManager::IsInLOS(At(2, 0), At(0, 0)));
+    EXPECT_TRUE(At(0, 0)->GotCover());
+
     FindFirst<LeverManager>()->CheckLeverStatus();
     Run(3);
+    EXPECT_TRUE(GridManager::IsInLOS(At(2, 0), At(0, 0)));
+    EXPECT_FALSE(At(0, 0)->GotCover());
     EXPECT_TRUE(At(1, 0)->walkable);
     EXPECT_NEAR(leaf->Position().y, -1, 1e-3);
 }
