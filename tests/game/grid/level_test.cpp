@@ -59,17 +59,19 @@ TEST_F(LevelTest, MarksAreWiredToTheManagers) {
 }
 
 TEST_F(LevelTest, APulledLeverSinksTheDoorAndOpensItsTile) {
-    PlayLevel(TileType::Square, "aL D e");
+    PlayLevel(TileType::Square, "a L D e");
     const Ref<Object> leaf = FindObject("DoorMotion")->Get<PropMotion>()->parts.at(0);
-    EXPECT_FALSE(GridManager::IsInLOS(At(2, 0), At(0, 0)));
-    EXPECT_TRUE(At(0, 0)->GotCover());
+    EXPECT_FALSE(GridManager::IsInLOS(At(3, 0), At(1, 0)));
+    EXPECT_TRUE(At(1, 0)->GotCover());
 
+    UnitAt(0, 0)->Move(At(1, 0), false);
+    RunUntilIdle();
     FindFirst<LeverManager>()->CheckLeverStatus();
     Run(3);
-    EXPECT_TRUE(GridManager::IsInLOS(At(2, 0), At(0, 0)));
-    EXPECT_FALSE(At(0, 0)->GotCover());
-    EXPECT_TRUE(At(1, 0)->walkable);
+    EXPECT_TRUE(At(2, 0)->walkable);
     EXPECT_NEAR(leaf->Position().y, -1, 1e-3);
+    EXPECT_TRUE(GridManager::IsInLOS(At(3, 0), At(1, 0)));
+    EXPECT_FALSE(At(1, 0)->GotCover());
 }
 
 TEST_F(LevelTest, ALevelCanBeOneRowOnTopOfAnother) {
