@@ -103,12 +103,12 @@ public:
         if (!GameControlQN::instance || !UIWidgets::instance) throw PlayFailure("this scene is not a battle");
     }
 
-    void Begin();
-    void Play();
+    void Play(int turns);
 
 private:
     /// Until `done` holds or the battle is over.
     void WaitUntil(const std::function<bool()>& done);
+    void Begin();
     void Settle(float seconds);
     bool ClickIfThere(std::string_view control);
     void DismissMessages();
@@ -171,9 +171,9 @@ void Bot::Begin() {
     WaitUntil(IsPlayersMove);
 }
 
-void Bot::Play() {
+void Bot::Play(int turns) {
     Begin();
-    while (!GameControlQN::battleEnded) {
+    for (int turn = 0; turn < turns && !GameControlQN::battleEnded; ++turn) {
         PlayTurn();
         WaitUntil(IsPlayersMove);
     }
@@ -264,7 +264,7 @@ bool IsBoardIdle() {
 
 bool IsPlayersMove() { return GameControlQN::IsPlayerTurn() && IsBoardIdle(); }
 
-void BeginBattle(Player& player) { Bot(player).Begin(); }
+void PlayTurns(Player& player, int turns) { Bot(player).Play(turns); }
 
 BattleOutcome PlayBattle(Player& player) {
     Bot bot(player);
@@ -273,7 +273,7 @@ BattleOutcome PlayBattle(Player& player) {
         log->Add(line);
         Log::Info(line);
     });
-    bot.Play();
+    bot.Play(std::numeric_limits<int>::max());
     return {.won = GameControlQN::GetGameState() != GameState::GameLost,
             .rounds = GameControlQN::roundCounter,
             .digest = fmt::format("{:016x}", log->Value())};

@@ -16,8 +16,10 @@ struct BattleOutcome {
 /// caller. Throws `PlayFailure` when the battle stalls.
 BattleOutcome PlayBattle(Player& player);
 
-/// Deploys, closes the briefing, and waits for the player's first turn or the end of the battle.
-void BeginBattle(Player& player);
+/// The same for a number of the player's turns: it stops as the next one begins.
+void PlayTurns(Player& player, int turns);
+/// Deploys, closes the briefing, and waits for the player's first turn.
+inline void BeginBattle(Player& player) { PlayTurns(player, 0); }
 
 /// No action is under way and no turn is changing hands.
 bool IsBoardIdle();

@@ -1,7 +1,6 @@
 // The command `battle`, and the script steps that act on a battle.
 #include "engine/prefs/prefs.h"
-#include "game/battle/game_control_qn.h"
-#include "game/battle/unit_control.h"
+#include "game/campaign/slot_keys.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/grid_manager.h"
 #include "game/grid/level_loader.h"
@@ -15,7 +14,7 @@
 
 #include "engine/core/lists.h"
 
-#include <fmt/format.h>
+#include <sstream>
 
 namespace sixfold {
 namespace {
@@ -30,12 +29,21 @@ void SetRuleOptions(const Command::Arguments& arguments) {
     Prefs().SetInt(options::kBattleModeKey, battleMode);
 }
 
+/// From "Recon Male,Sniper Female"; the ready-made party for an empty text.
+std::vector<std::string> ParseClasses(const std::string& text) {
+    std::vector<std::string> classes;
+    std::istringstream names(text);
+    for (std::string name; std::getline(names, name, ',');) classes.push_back(name);
+    if (Count(classes) > kPartySize) throw PlayFailure("a party has at most six heroes");
+    return classes.empty() ? QuickTeamClasses() : classes;
+}
+
 void PlayOneBattle(Player& player, const Command::Arguments& arguments, Report& report) {
     const std::string& scene = arguments.at("SCENE");
     if (!Contains(BattleScenes(), scene)) throw PlayFailure("there is no battle '" + scene + "'");
     SetRuleOptions(arguments);
     const std::string& level = arguments.at("--party-level");
-    WriteFitParty(level.empty() ? PartyLevelOf(scene) : ParseInt(level));
+    WriteFitParty(level.empty() ? PartyLevelOf(scene) : ParseInt(level), ParseClasses(arguments.at("--party")));
     player.LoadScene(scene);
 
     const BattleOutcome outcome = PlayBattle(player);
@@ -48,8 +56,9 @@ const Command battle({"battle",
                       "Let the bot play a battle with a party fit for it",
                       {{"SCENE", "The level"},
                        {"--difficulty", "From 0 to 1", "0.5"},
-                       {"--battle-mode", "1 when moves and attacks cost action points, else 0", "1"},
-                       {"--party-level", "In place of the level's own"}},
+                       {"--battle-mode", "1 when moves and attacks cost action points, else 0", "0"},
+                       {"--party-level", "In place of the level's own"},
+{"--party", "Hero classes, separated by commas"}},
                       &PlayOneBattle});
 
 using Args = const StepArguments&;
@@ -58,6 +67,10 @@ Ref<Tile> TileOf(Args args) {
     const Ref<Tile> tile = GridManager::instance ? GridManager::TileAt(args.Int(0), args.Int(1)) : nullptr;
     if (!tile) throw PlayFailure("there is no such tile");
     return tile;
+}
+
+void Party(Player& /*player*/, Args args) {
+    WriteFitParty(args.Int(0), ParseClasses(args.words.size() > 1 ? args.Text(1) : ""));
 }
 
 void Autoplay(Player& player, Args args) {
@@ -75,8 +88,9 @@ void ExpectUnit(Player& player, Args args) {
 }
 
 const ScriptStep steps[] = {
-    {"party LEVEL", [](Player& /*player*/, Args args) { WriteFitParty(args.Int(0)); }},
+    {"party LEVEL [CLASSES]", &Party},
     {"begin", [](Player& player, Args /*args*/) { BeginBattle(player); }},
+    {"turns COUNT", [](Player& player, Args args) { PlayTurns(player, args.Int(0)); }},
     {"tile COLUMN ROW", [](Player& player, Args args) { TouchTile(player, TileOf(args)); }},
     {"press COLUMN ROW", [](Player& player, Args args) { PressTile(player, TileOf(args)); }},
     {"inspect COLUMN ROW",

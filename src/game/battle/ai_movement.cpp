@@ -17,6 +17,12 @@ constexpr float kLowMorale = 0.2F;
 /// A shooter feels threatened by anyone this near.
 constexpr int kThreatDistance = 3;
 
+/// Once the player has nobody left, the ally and the enemy fight it out: two sides that both wait would wait for ever.
+AIStance Stance() {
+    const std::shared_ptr<Faction> player = UnitControl::GetFaction(GameControlQN::GetPlayerFactionID());
+    return player && player->defeated ? AIStance::Active : AIManager::GetAIStance();
+}
+
 /// Leaves on the tile whom the unit could attack from there.
 const UnitList& NoteTargets(Ref<Tile> tile, Ref<UnitQN> unit, bool visibleOnly, bool includeIgnored) {
     return tile->AIHostileList = UnitControl::GetHostileInRangeFromTile(tile, unit, visibleOnly, includeIgnored);
@@ -131,7 +137,7 @@ void AIManager::AssessUnit(Ref<UnitQN> unit) {
 }
 
 Ref<Tile> AIManager::ChooseDestination(Ref<UnitQN> unit) {
-    const bool liesInWait = GetAIStance() == AIStance::Trigger && !unit->triggered;
+    const bool liesInWait = Stance() == AIStance::Trigger && !unit->triggered;
     Ref<Tile> destination = liesInWait ? nullptr : Analyse(unit);
 
     if (unit->prefersShooting) destination = AdjustForShooter(unit, destination);
@@ -146,7 +152,7 @@ Ref<Tile> AIManager::Analyse(Ref<UnitQN> unit) {
     if (!NoteKnownTargets(here, unit).empty() && StandsItsGround(*unit)) return here;
 
     std::erase_if(unit->attackerList, [](const Attacker& attacker) { return !attacker.unit || attacker.unit->IsDestroyed(); });
-    const bool passive = GetAIStance() == AIStance::Passive;
+    const bool passive = Stance() == AIStance::Passive;
     const UnitList known = KnownHostiles(*unit);
     if (known.empty() && !unit->attackerList.empty()) return unit->attackerList.front().unit->occupiedTile;
     if (known.empty() && passive) return here;

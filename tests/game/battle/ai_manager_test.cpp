@@ -76,6 +76,16 @@ TEST_F(AIManagerTest, AnAmbusherWaitsUntilItIsSeenWhileAnActiveOneMovesUnseenAtO
     EXPECT_FALSE(At(7, 0)->unit);
 }
 
+TEST_F(AIManagerTest, ABattleThatOnlyTheAllyStillFightsComesToAnEnd) {
+    StartBattle(R"(
+        board: {map: "P f . . . . . . . . . . a"}
+        units: {f: {unit: Town Guard, faction: ally}, a: Orc Brute}
+        stance: Passive)");
+    Kill(Hero(0));
+    EndTurn();
+    EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+}
+
 TEST_F(AIManagerTest, AnArcherShootsFromCoverAndStaysThere) {
     StartBattle(R"(
         board:
