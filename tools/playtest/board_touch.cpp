@@ -14,6 +14,8 @@ namespace {
 
 /// The middle of the tile first, then around it; in tile widths.
 constexpr Vec3 kAimingSpots[] = {{0, 0, 0}, {0.3F, 0, 0}, {-0.3F, 0, 0}, {0, 0, 0.3F}, {0, 0, -0.3F}};
+/// As a share of the screen.
+constexpr float kNearMiddle = 0.05F;
 constexpr int kFramesPerPan = 4;
 constexpr int kMostPans = 150;
 
@@ -37,11 +39,14 @@ void PanTowards(Player& player, Ref<Tile> tile) {
     }
     const Vec3 projected = Camera::Main()->WorldToScreenPoint(tile->pos);
     const Vec2 offset{projected.x / Screen::Size().x - 0.5F, projected.y / Screen::Size().y - 0.5F};
-    Key key = offset.y > 0 && projected.z > 0 ? Key::W : Key::S;
-    if (projected.z > 0 && std::abs(offset.x) > std::abs(offset.y)) key = offset.x > 0 ? Key::D : Key::A;
-    player.Send(KeyEvent{key, true});
+    // Both ways at once: the camera's bounds may stop either.
+    std::vector<Key> keys;
+    if (projected.z <= 0 || std::abs(offset.y) > kNearMiddle)
+        keys.push_back(offset.y > 0 && projected.z > 0 ? Key::W : Key::S);
+    if (projected.z > 0 && std::abs(offset.x) > kNearMiddle) keys.push_back(offset.x > 0 ? Key::D : Key::A);
+    for (const Key key : keys) player.Send(KeyEvent{key, true});
     player.Step(kFramesPerPan);
-    player.Send(KeyEvent{key, false});
+    for (const Key key : keys) player.Send(KeyEvent{key, false});
 }
 
 } // namespace
@@ -60,7 +65,8 @@ void TouchTile(Player& player, Ref<Tile> tile) {
 }
 
 void PressTile(Player& player, Ref<Tile> tile) {
-    const bool selectsHero = tile->unit && tile->unit->factionID == kHeroFactionID && !GridManager::targetTileSelectMode;
+    const bool selectsHero =
+        tile->unit && tile->unit->factionID == kHeroFactionID && !GridManager::targetTileSelectMode;
     if (!selectsHero && GameControlQN::GetLastTileTouched() != tile) TouchTile(player, tile);
     TouchTile(player, tile);
 }
