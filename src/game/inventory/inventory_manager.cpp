@@ -101,20 +101,17 @@ void InventoryManager::BindHeroes() {
 void InventoryManager::BindHero(int hero) {
     const Ref<UnitQN> unit = p1Units[hero] = FindHero(hero);
     const Ref<HeroInventory> page = heroes[hero];
-    const std::string heroClass = unit ? unit->unitName : Prefs().GetString(HeroKey(hero, " Class"));
-    page->nameLabel->text = unit                        ? unit->trimmedUnitName
-                            : heroClass == kNoHeroClass ? ""
-                                                        : WithoutGenderWord(heroClass);
-    page->portrait->spriteName = unit ? unit->iconName : heroClass;
+    std::string savedClass = Prefs().GetString(HeroKey(hero, " Class"));
+    if (savedClass == kNoHeroClass) savedClass.clear();
+    page->nameLabel->text = unit ? unit->trimmedUnitName : WithoutGenderWord(savedClass);
+    page->portrait->spriteName = unit ? unit->iconName : savedClass;
 
-    // The hands are settled by the load, which sorts the saved items by what the slots can show.
-    if (!loaded_) {
-        const HandSlots hands = HandSlotsOf(heroClass);
-        AssignHand(page->Slot(GearSlot::Weapon), hands.weapon);
-        AssignHand(page->Slot(GearSlot::Shield), hands.offHand);
-    }
+    // The saved items are the saved class's, whoever stands in for it in a battle that brings its own units.
+    const HandSlots hands = HandSlotsOf(savedClass.empty() && unit ? unit->unitName : savedClass);
+    AssignHand(page->Slot(GearSlot::Weapon), hands.weapon);
+    AssignHand(page->Slot(GearSlot::Shield), hands.offHand);
 
-    const bool isTwoHanded = unit && unit->TwoHandedItemUser;
+    const bool isTwoHanded = hands.IsTwoHanded() || (unit && unit->TwoHandedItemUser);
     const bool ownUnits = GameControlQN::LoadMode() == LoadMode::UseCurrentData;
     for (int i = 0; i < kGearSlotCount; ++i) {
         if (ownUnits && hero * kGearSlotCount + i >= kSlotsUsedByOwnUnits) return;

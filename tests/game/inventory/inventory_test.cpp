@@ -92,7 +92,8 @@ TEST_F(InventoryTest, TheStatPanelShowsNothingForTheKindOfAttackThatAHeroLacks) 
 TEST_F(InventoryTest, TheShopShowsNoHeroUnderAComradesAura) {
     EnterShop();
     Run(3);
-    for (const Ref<UnitQN> hero : Inventory()->p1Units) {
+    // The observer and the officer have the auras.
+    for (const Ref<UnitQN> hero : {FindHero(0), FindHero(1), FindHero(2), FindHero(5)}) {
         const Ref<UnitQN> alone = Templates::Find<UnitQN>("Units/" + hero->unitName);
         EXPECT_EQ(hero->attRange, alone->attRange) << hero->unitName;
         EXPECT_EQ(hero->critDef, alone->critDef) << hero->unitName;

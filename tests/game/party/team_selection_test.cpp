@@ -132,6 +132,27 @@ TEST_F(TeamSelectionTest, NobodyChosenChangesNothing) {
     EXPECT_FALSE(Prefs().GetFlag(SlotKey(kOccupiedKey)));
 }
 
+TEST_F(TeamSelectionTest, ATeamForOneBattleHasItsOwnPoolAndLeavesTheStoredPartyAlone) {
+    AddContent(R"(
+scene Draft:
+  base: TeamSelectorFinal
+  children:
+    Interface:
+      UIWidgetsSetup: {loadMode: UseTemporaryData, startingPlayerPoint: 12, randomNextScene: true, nextScenes: [""]})");
+    WriteFitParty(1);
+    LoadScene("Draft");
+    EXPECT_TRUE(IsTextShown("Point: 12"));
+    Add(20);
+    UIWidgetsSetup::instance->OnNextSceneButton();
+    EXPECT_FALSE(IsLeavingScene());
+
+    UIWidgetsSetup::instance->nextScenes = {"", "Temple", ""};
+    UIWidgetsSetup::instance->OnNextSceneButton();
+    EXPECT_EQ(Prefs().GetString("LevelToLoad"), "Temple");
+    EXPECT_EQ(GlobalStatsQN::tempPlayerUnitList, Selection()->selectedUnitList);
+    EXPECT_EQ(Party(), QuickTeamClasses());
+}
+
 TEST_F(TeamSelectionTest, AMercenaryIsSavedByNumberAndLeavesThePartyAlone) {
     for (const auto& [scene, id, home] :
          {std::tuple{"MercSelector", 2, "Tavern"}, {"QV-MercRitual", 1, "QV-CampSite"}}) {
