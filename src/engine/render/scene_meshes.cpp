@@ -23,7 +23,7 @@ void SceneMeshes::Gather() {
         if (!renderer->GetMesh() || renderer->GetMesh()->indices.empty()) continue;
         if (CanMerge(*renderer)) {
             mergeable.push_back(renderer);
-            stamps.push_back({renderer, &renderer->GetMaterial(), object.PoseVersion(), object.layer});
+            stamps.push_back({renderer, renderer->GetMesh().get(), &renderer->GetMaterial(), object.PoseVersion(), object.layer});
         } else {
             moving_.push_back(PosedMesh::Of(*renderer, Mat4::From(object.WorldPose())));
         }

@@ -22,7 +22,8 @@ private:
     /// What a merged thing was like when it was merged.
     struct Stamp {
         Ref<Component> source;
-        const void* looks = nullptr;
+        const Mesh* mesh = nullptr;
+        const Material* material = nullptr;
         std::uint32_t pose = 0;
         int layer = 0;
 

@@ -54,7 +54,7 @@ float Rune(Vec2 p) {
 float Splat(Vec2 p) {
     const float ragged = RoughNoise(p * 3.2F, 5) - 0.5F;
     const float drops = Noise(p * 7, 9) > 0.62F + p.Length() * 0.27F ? 1.0F : 0.0F;
-    return std::max(Inside(p.Length() - 0.5F + ragged * 0.6F), drops * Inside(p.Length() - 0.92F));
+    return std::max(Inside(p.Length() - 0.62F + ragged * 0.6F), drops * Inside(p.Length() - 0.92F));
 }
 
 float Snowflake(Vec2 p) {
@@ -112,7 +112,7 @@ float Coverage(SpriteShape shape, Vec2 p) {
     case SpriteShape::Exclamation:
         return Inside(std::min(ToSegment(p, {0, 0.7F}, {0, -0.15F}) - 0.15F - p.y * 0.07F,
                                DistanceBetween(p, {0, -0.68F}) - 0.18F));
-    case SpriteShape::Column: return SmoothRamp(1, 0.1F, a.x) * SmoothRamp(1, -0.8F, p.y) * SmoothRamp(-1, -0.9F, p.y);
+    case SpriteShape::Column: return SmoothRamp(1, 0.1F, a.x) * SmoothRamp(1, -0.8F, p.y) * SmoothRamp(-1, -0.65F, p.y);
     case SpriteShape::Crescent:
         return Inside(std::max(radius - 0.92F, 1.02F - DistanceBetween(p, {0, -0.36F}))) * SmoothRamp(-0.2F, 0.5F, p.y);
     }

@@ -1,0 +1,120 @@
+// Draws small scenes offscreen and looks at their pixels.
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "engine/data/content_index.h"
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/overlay.h"
+#include "engine/render/quality.h"
+#include "engine/render/snapshot.h"
+
+#include <gtest/gtest.h>
+
+namespace sixfold {
+namespace {
+
+constexpr int kSize = 64;
+constexpr const char* kContent = R"(
+model Floor: {parts: [{shape: Disc, size: 30, color: FFFFFF}]}
+model Block: {palette: {paint: FF0000}, parts: [{shape: Box, color: paint, glow: 1}]}
+scene Yard:
+  children:
+    Eye: {position: [0, 10, 0], rotation: [90, 0, 0], Camera: {}}
+    Sun: {rotation: [45, 90, 0], Light: {shadows: None}}
+    Floor: {MeshRenderer: {model: Floor, isStatic: true, castShadows: false}}
+    Still: {position: [-2, 2, 2], MeshRenderer: {model: Block, isStatic: true}}
+    Moving: {position: [-2, 2, -2], layer: 3, MeshRenderer: {model: Block, palette: {paint: 00FF00}}}
+)";
+constexpr Vec3 kStillShadow{0, 0, 2};
+constexpr Vec3 kMovingShadow{0, 0, -2};
+constexpr Vec3 kSunnySpot{2.5F, 0, 0};
+
+std::function<void(Overlay&)> paint;
+const OverlayPainter painter(1000, [](Overlay& overlay) {
+    if (paint) paint(overlay);
+});
+
+Color PixelOf(const Image& image, int x, int yFromBottom) {
+    const std::uint8_t* pixel = image.At(x, image.height - 1 - yFromBottom);
+    return Unpack({pixel[0], pixel[1], pixel[2], pixel[3]});
+}
+
+class DrawingTest : public testing::Test {
+protected:
+    DrawingTest() {
+        content_->AddText(kContent);
+        Start();
+    }
+    ~DrawingTest() override {
+        paint = nullptr;
+        game_.reset();
+        EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>());
+    }
+
+    void Start() {
+        game_.reset();
+        game_.emplace(ApplicationSettings{{content_}, Surface::Offscreen, kSize, kSize});
+        Scenes::Load("Yard");
+        game_->Step(0.1F);
+    }
+    Color ColorAt(Vec3 world) {
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint(world);
+        return PixelOf(game_->Capture(), int(screen.x), int(screen.y));
+    }
+    bool IsShaded(Vec3 world) { return ColorAt(world).g < ColorAt(kSunnySpot).g - 0.2F; }
+
+    std::shared_ptr<ContentIndex> content_ = std::make_shared<ContentIndex>();
+    std::optional<Application> game_;
+};
+
+TEST_F(DrawingTest, ThingsShowWhereTheCameraSaysUnlessTheirLayerIsHidden) {
+    const Vec3 moving = FindObject("Moving")->Position();
+    for (int level = 0; level < Count(Quality::kLevels); ++level) {
+        Quality::SetLevel(level);
+        EXPECT_EQ(ColorAt(FindObject("Still")->Position()), kRed) << level;
+        EXPECT_EQ(ColorAt(moving), kGreen) << level;
+    }
+    Camera::Main()->hiddenLayers = {3};
+    EXPECT_NE(ColorAt(moving), kGreen);
+}
+
+TEST_F(DrawingTest, KeptShadowsFollowTheSceneAndMovingOnesFollowTheLight) {
+    EXPECT_TRUE(IsShaded(kStillShadow));
+    EXPECT_FALSE(IsShaded(kMovingShadow));
+    FindFirst<Light>()->shadows = LightShadows::Soft;
+    EXPECT_TRUE(IsShaded(kMovingShadow));
+    FindObject("Moving")->SetPosition({-2, 2, 0});
+    EXPECT_FALSE(IsShaded(kMovingShadow));
+    DestroyNow(FindObject("Still"));
+    EXPECT_FALSE(IsShaded(kStillShadow));
+}
+
+TEST_F(DrawingTest, TheOverlayIsClippedUprightAndSurvivesARestart) {
+    const auto texture = std::make_shared<Texture>(Image(1, 2), Texture::Sampling::Sharp);
+    texture->Edit().pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+    paint = [&](Overlay& overlay) {
+        overlay.Fill({0, 0, kSize, kSize}, kBlack);
+        overlay.SetClip(Rect{0, 0, 10, kSize});
+        overlay.Quad({0, 0, 20, 20}, texture, {0, 0, 1, 1}, kWhite);
+    };
+    EXPECT_EQ(PixelOf(game_->Capture(), 5, 15), kRed);
+    EXPECT_EQ(PixelOf(game_->Capture(), 15, 15), kBlack);
+    texture->Edit(1, 1).At(0, 1)[0] = 255;
+    EXPECT_EQ(PixelOf(game_->Capture(), 5, 5), (Color{1, 1, 0, 1}));
+    Start();
+    EXPECT_EQ(PixelOf(game_->Capture(), 5, 15), kRed);
+}
+
+TEST_F(DrawingTest, ASnapshotShowsItsSubjectAloneOnAClearGround) {
+    const SnapshotView view{.width = 16, .height = 16, .eye = {0, 0, 8}, .target = {}};
+    EXPECT_FALSE(TakeSnapshot(FindObject("Moving"), view)) << "nothing has been drawn, so there is no device";
+    game_->Draw();
+    const std::shared_ptr<Texture> picture = TakeSnapshot(FindObject("Moving"), view);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(PixelOf(picture->Pixels(), 8, 8), kGreen);
+    EXPECT_EQ(PixelOf(picture->Pixels(), 0, 0).a, 0);
+}
+
+} // namespace
+} // namespace sixfold
