@@ -100,12 +100,17 @@ public:
                 if (index < 0) index = AddVertex(solid, corner, smooth ? normals[corner] : area / area.Length(), shade);
                 corners.push_back(std::uint32_t(index));
             }
-            for (std::size_t i = 2; i < corners.size(); ++i)
-                mesh_.indices.insert(mesh_.indices.end(), {corners[0], corners[i - 1], corners[i]});
+            for (std::size_t i = 2; i < corners.size(); ++i) AddTriangle(corners[0], corners[i - 1], corners[i]);
         }
     }
 
 private:
+    /// A shape that tapers to an edge or a point has triangles without area.
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const auto at = [&](std::uint32_t index) { return mesh_.vertices[index].position; };
+        if (at(a) != at(b) && at(b) != at(c) && at(c) != at(a)) mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+    }
+
     std::int64_t AddVertex(const Solid& solid, int corner, Vec3 normal, float shade) {
         Color color = Lerp(low_, high_, solid.fade[corner]);
         if (up_) color = Lerp(color, *up_, SmoothRamp(0.45F, 0.7F, normal.y));

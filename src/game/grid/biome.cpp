@@ -51,8 +51,8 @@ void AddSunAndAir(Ref<Object> root, const Biome& biome, const Bounds& board) {
     air->hazeStart = radius * 0.75F;
     air->hazeEnd = radius + biome.haze;
     air->fogColor = biome.fog;
-    air->fogStart = 7;
-    air->fogEnd = 34;
+    air->fogStart = 5;
+    air->fogEnd = 26;
 }
 
 void AddWeather(Ref<Object> root, const Biome& biome, const Bounds& board) {

@@ -5,16 +5,19 @@
 namespace sixfold {
 namespace {
 
-using CameraTest = EngineTest;
+using ProjectionTest = EngineTest;
 
-TEST_F(CameraTest, ScreenPointsStartAtTheLowerLeftAndKeepTheDistanceAhead) {
+TEST_F(ProjectionTest, ScreenPointsStartAtTheLowerLeftAndKeepTheDistanceAhead) {
     LoadObjects("Eye: {position: [0, 1, -10], Camera: {fieldOfView: 90}}");
-    const std::pair<Vec3, Vec3> cases[] = {
-        {{0, 1, 0}, {640, 360, 10}}, {{5, 1, 0}, {820, 360, 10}}, {{0, -9, 0}, {640, 0, 10}}, {{0, 1, -12}, {640, 360, -2}}};
-    for (const auto& [world, screen] : cases) EXPECT_LT(DistanceBetween(Camera::Main()->WorldToScreenPoint(world), screen), 0.01F);
+    const std::pair<Vec3, Vec3> cases[] = {{{0, 1, 0}, {640, 360, 10}},
+                                           {{5, 1, 0}, {820, 360, 10}},
+                                           {{0, -9, 0}, {640, 0, 10}},
+                                           {{0, 1, -12}, {640, 360, -2}}};
+    for (const auto& [world, screen] : cases)
+        EXPECT_LT(DistanceBetween(Camera::Main()->WorldToScreenPoint(world), screen), 0.01F);
 }
 
-TEST_F(CameraTest, PickingAndDrawingAgreeForATurnedCameraWithItsOwnViewport) {
+TEST_F(ProjectionTest, PickingAndDrawingAgreeForATurnedCameraWithItsOwnViewport) {
     LoadObjects("Eye: {position: [9, 11, 2], rotation: [50, 260, 5], Camera: {viewport: [0.25, 0.1, 0.5, 0.8]}}");
     const Ref<Camera> camera = Camera::Main();
     for (const Vec3 world : {Vec3{}, Vec3{-3, 1, 2}, Vec3{2, 0, -1.5F}}) {
@@ -31,16 +34,17 @@ TEST_F(CameraTest, PickingAndDrawingAgreeForATurnedCameraWithItsOwnViewport) {
     }
 }
 
-TEST_F(CameraTest, OnlyBoxesWhollyOutOfSightAreSkipped) {
+TEST_F(ProjectionTest, OnlyBoxesWhollyOutOfSightAreSkipped) {
     LoadObjects("Eye: {Camera: {}}");
     const Mat4 projection = Camera::Main()->ViewProjection();
     EXPECT_TRUE((Bounds{{-1, -1, 5}, {1, 1, 6}}.MayShow(projection)));
-    EXPECT_TRUE((Bounds{{-90, -1, -90}, {90, -1, 90}}.MayShow(projection))) << "every corner is outside, but not its middle";
+    EXPECT_TRUE((Bounds{{-90, -1, -90}, {90, -1, 90}}.MayShow(projection)))
+        << "every corner is outside, but not its middle";
     EXPECT_FALSE((Bounds{{-1, -1, -6}, {1, 1, -5}}.MayShow(projection)));
     EXPECT_FALSE((Bounds{{20, -1, 5}, {22, 1, 6}}.MayShow(projection)));
 }
 
-TEST_F(CameraTest, TheMainCameraIsAnEnabledOne) {
+TEST_F(ProjectionTest, TheMainCameraIsAnEnabledOne) {
     LoadObjects("Inset: {Camera: {isMain: false}}\nWide: {Camera: {}}\nClose: {Camera: {enabled: false}}");
     EXPECT_EQ(Camera::Main()->object().name, "Wide");
     Camera::Main()->SetEnabled(false);

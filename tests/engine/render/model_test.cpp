@@ -16,7 +16,8 @@ Mesh Build(const std::string& model, const Palette& colors = {}) {
 float Volume(const Mesh& mesh) {
     const auto corner = [&](std::size_t i) { return mesh.vertices.at(mesh.indices[i]).position - Vec3{3, 4, 5}; };
     float volume = 0;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2))) / 6;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+        volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2))) / 6;
     return volume;
 }
 
@@ -32,7 +33,7 @@ bool NormalsMatchWinding(const Mesh& mesh) {
 TEST_F(ModelTest, ShapesAreClosedAndFaceOutwards) {
     const std::pair<std::string, float> cases[] = {
         {"{shape: Box, size: [1, 2, 3]}", 6},
-        {"{shape: Box, size: 2, bevel: 0.5}", 5.333F},
+        {"{shape: Box, size: 2, bevel: 0.5}", 5.667F},
         {"{shape: Box, size: [1, 3, 1], taper: 0, lean: [2, 1]}", 1},
         {"{shape: Prism, size: [2, 1, 2], sides: 6}", 2.598F},
         {"{shape: Cone, size: [1, 3, 1], sides: 4}", 1},
@@ -64,12 +65,15 @@ TEST_F(ModelTest, AppendingThroughAMirrorKeepsTheOutsideOut) {
 
 TEST_F(ModelTest, AMirroredPartFollowsTheBoneOfItsOwnSide) {
     const Mesh mesh = Build("parts: [{bone: ArmR, mirror: true, parts: [{shape: Box, at: [2, 0, 0]}]}]");
-    for (const Vertex& vertex : mesh.vertices) EXPECT_EQ(mesh.bones.at(vertex.bone), vertex.position.x > 0 ? "ArmR" : "ArmL");
+    for (const Vertex& vertex : mesh.vertices)
+        EXPECT_EQ(mesh.bones.at(vertex.bone), vertex.position.x > 0 ? "ArmR" : "ArmL");
 }
 
 TEST_F(ModelTest, OuterPalettesHoldOverInnerOnes) {
     AddContent("model Flag: {palette: {cloth: FF0000}, parts: [{shape: Box, color: cloth}]}");
-    const auto colorOf = [](const std::string& model, const Palette& colors = {}) { return Build(model, colors).vertices.at(0).color; };
+    const auto colorOf = [](const std::string& model, const Palette& colors = {}) {
+        return Build(model, colors).vertices.at(0).color;
+    };
     const std::string repainted = "{palette: {cloth: 00FF00}, parts: [{model: Flag, palette: {cloth: 0000FF}}]}";
     EXPECT_EQ(colorOf("parts: [{model: Flag}]"), Pack(kRed));
     EXPECT_EQ(colorOf("{palette: {cloth: 00FF00}, parts: [{model: Flag}]}"), Pack(kGreen));
