@@ -100,6 +100,13 @@ TEST_F(BattleInputTest, KeysPickAHeroMarkATileAndWalkThere) {
     EXPECT_EQ(Hero(1)->occupiedTile, At(2, 2));
     Press(Key::Tab);
     EXPECT_EQ(UnitControl::selectedUnit, Hero(0));
+
+    // Turning to another hero withdrew the undo button, and its key with it.
+    Press(Key::Tab);
+    Run(1);
+    Press(Key::U);
+    RunUntilIdle();
+    EXPECT_EQ(Hero(1)->occupiedTile, At(2, 2));
 }
 
 } // namespace

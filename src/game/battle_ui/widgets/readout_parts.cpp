@@ -2,9 +2,11 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/data/schema.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
@@ -120,9 +122,10 @@ void UpdatePortraitOnClick::OnClick() {
 void BattleShortcut::Describe(Schema<BattleShortcut>& schema) { schema.Field("input", &BattleShortcut::input); }
 
 void BattleShortcut::OnFrame() {
-    if (Input::AnyPressed() && Input::Button(input).pressed && BoardCursor::IsBoardInPlay()) {
-        Get<Button>()->ButtonClick();
-    }
+    if (!Input::AnyPressed() || !Input::Button(input).pressed || !BoardCursor::IsBoardInPlay()) return;
+    // A button that has slid off the screen is not on offer.
+    const Vec2 size = Screen::Size();
+    if (Rect{0, 0, size.x, size.y}.Contains(Canvas::ScreenRect(object()).Center())) Get<Button>()->ButtonClick();
 }
 
 void CameraButton::Describe(Schema<CameraButton>& schema) { schema.Field("action", &CameraButton::action); }

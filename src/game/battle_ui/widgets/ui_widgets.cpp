@@ -103,6 +103,7 @@ Routine UIWidgets::ShowResult(int vicFactionID) {
     if (uiAbilityButtons) uiAbilityButtons->Hide();
     HideTileHoverBox();
     co_await Seconds(kResultDelay);
+    CloseGameRules();
     CloseAllWindows();
     if (uiGameOverMenu) uiGameOverMenu->Show(vicFactionID);
 }

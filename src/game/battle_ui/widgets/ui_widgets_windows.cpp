@@ -48,7 +48,7 @@ void UIWidgets::FollowOpenWindows() {
     SetMenuState(MenuStateOf(*this));
     PlayPanelSwoosh();
     if (!shutters) return;
-    if (IsAnyWindowOpen()) shutters->OpenShutters();
+    if (IsAnyWindowOpen() || (startWindow && startWindow->IsOpen())) shutters->OpenShutters();
     else shutters->CloseShutters();
 }
 
