@@ -132,7 +132,9 @@ Routine GameControlQN::DoOnEndTurn() {
     if (battleEnded) co_return;
 
     const Ref<UIWidgets> hub = UIWidgets::instance;
-    if (computerHasPlayed && usesSaveSlot && hub && hub->saveMgr) hub->saveMgr->SaveBattleInProgress();
+    // The battle runs on behind the fade of a restart or a retreat, and must not be saved again then.
+    if (computerHasPlayed && usesSaveSlot && hub && hub->saveMgr && !hub->exitingLevel)
+        hub->saveMgr->SaveBattleInProgress();
     if (moveOrder == MoveOrder::Free) unitSwitchingLocked = false;
     PassTurn();
 }

@@ -163,7 +163,8 @@ TEST_P(GoldAwardTest, VictoryPaysOnceByDifficulty) {
     EXPECT_EQ(Hub().goldCollectedLbl->text, "Gold Awarded: " + std::to_string(GetParam().gold));
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, GoldAwardTest, testing::Values(Award{0.25F, 90}, Award{0.5F, 141}, Award{1, 166}));
+INSTANTIATE_TEST_SUITE_P(Difficulties, GoldAwardTest,
+                         testing::Values(Award{0.25F, 90}, Award{0.5F, 141}, Award{1, 166}));
 
 TEST_F(HudTest, ScoreAddsUpAfterAVictoryAndShowsTheStoredPointsAfterADefeat) {
     Start();
@@ -178,6 +179,13 @@ TEST_F(HudTest, ScoreAddsUpAfterAVictoryAndShowsTheStoredPointsAfterADefeat) {
     EXPECT_EQ(result.lbOutcome->text, "DEFEAT");
     EXPECT_EQ(result.lbStats->text, "30\n0\n130");
     EXPECT_FALSE(result.gameWinItems->IsActiveSelf());
+}
+
+TEST_F(HudTest, ABattleGivenUpDuringTheComputersTurnIsNotSavedBehindTheFade) {
+    Start();
+    Hub().exitingLevel = true;
+    EndTurn();
+    EXPECT_FALSE(IsBattleInProgress());
 }
 
 TEST_F(HudTest, RestartBeforeTheInventoryIsLoadedKeepsItAndWinsOverLaterPresses) {
