@@ -111,8 +111,9 @@ Routine GameControlQN::RunLevelMechanics() {
 Routine GameControlQN::OnNextTurn() {
     co_await NextFrame();
     turnPassing_ = false;
-    if (onNextTurnE.HasSubscribers()) onNextTurnE.Raise();
-    else Log::Error("Error - FLOW - OnNextTurnE is NULL!");
+    onNextTurnE.Raise();
+    // Only now, when effects have run out, is it settled which side each unit is on.
+    UnitControl::OnNextUnit();
 }
 
 void GameControlQN::OnEndTurn() {

@@ -63,7 +63,6 @@ void UnitControl::OnWake() {
 void UnitControl::OnEnable() {
     GameControlQN::onBattleStartE.Subscribe(this, &UnitControl::OnBattleStart);
     GameControlQN::onNewRoundE.Subscribe(this, &UnitControl::OnNewRound);
-    GameControlQN::onNextTurnE.Subscribe(this, &UnitControl::OnNextTurn);
     GameControlQN::onBattleEndE.Subscribe(this, &UnitControl::OnBattleEnd);
     UnitQN::onUnitSelectedE.Subscribe(this, [](Ref<UnitQN> unit) { selectedUnit = unit; });
     UnitQN::onUnitDeselectedE.Subscribe(this, [] { selectedUnit = nullptr; });
@@ -73,7 +72,6 @@ void UnitControl::OnEnable() {
 void UnitControl::OnDisable() {
     GameControlQN::onBattleStartE.Unsubscribe(this);
     GameControlQN::onNewRoundE.Unsubscribe(this);
-    GameControlQN::onNextTurnE.Unsubscribe(this);
     GameControlQN::onBattleEndE.Unsubscribe(this);
     UnitQN::onUnitSelectedE.Unsubscribe(this);
     UnitQN::onUnitDeselectedE.Unsubscribe(this);
@@ -86,7 +84,8 @@ void UnitControl::OnBattleStart() {
         if (unit && !unit->object().IsTemplate()) unit->object().SetActive(false);
     }
     InitFaction();
-    for (const Ref<UnitQN> unit : allUnits) highestUnitPriority = std::max(highestUnitPriority, unit->GetTurnPriority());
+    for (const Ref<UnitQN> unit : allUnits)
+        highestUnitPriority = std::max(highestUnitPriority, unit->GetTurnPriority());
     for (const Ref<UnitQN> unit : allUnits) SetWaitingTime(unit);
     GameControlQN::OnNewRound();
 }
@@ -98,7 +97,8 @@ void UnitControl::InitFaction() {
     }
     activeFactionCount = Count(factionIDs);
     GameControlQN::totalFactionInGame = Count(factionIDs);
-    if (std::ranges::none_of(factionIDs, GameControlQN::IsPlayerFaction)) Log::Info("Warning: there's no player faction");
+    if (std::ranges::none_of(factionIDs, GameControlQN::IsPlayerFaction))
+        Log::Info("Warning: there's no player faction");
     if (factionIDs.size() == 1) {
         Log::Info("Warning: only 1 faction exist in this battle");
         return;
@@ -232,6 +232,7 @@ void UnitControl::ChangeUnitFaction(Ref<UnitQN> scUnit, int targetFactionID) {
     // A spell can wear off on a corpse, which must not rejoin the living.
     if (!Contains(source->allUnitList, scUnit)) return;
 
+    if (scUnit == selectedUnit) GridManager::Deselect();
     instance->LeaveFaction(scUnit, *source);
     instance->JoinFaction(scUnit, *target);
     scUnit->factionID = targetFactionID;

@@ -48,7 +48,8 @@ public:
 
     // --- The order of play: unit_control_turns.cpp ---
 
-    static void OnNextUnit() { instance->OnNextTurn(); }
+    /// Hands the turn to the next unit or faction.
+    static void OnNextUnit();
     static void SwitchToNextUnitInTurn();
     /// The same, once the running action has finished.
     static void SwitchToNextUnit();
@@ -168,7 +169,6 @@ private:
     void CheckLastFactionStanding() const;
 
     void OnNewRound(int round);
-    void OnNextTurn();
     void SetWaitingTime(Ref<UnitQN> unit) const;
     void StartFactionTurn();
     Ref<UnitQN> NextUnitByPriority();

@@ -79,8 +79,8 @@ void UnitControl::SetWaitingTime(Ref<UnitQN> unit) const {
     unit->waitedTime = unit->waitingTime;
 }
 
-void UnitControl::OnNextTurn() {
-    if (GameControlQN::battleEnded || allFactionList.empty()) return;
+void UnitControl::OnNextUnit() {
+    if (GameControlQN::battleEnded || instance->allFactionList.empty()) return;
     if (GameControlQN::GetTurnMode() == TurnMode::FactionAllUnitPerTurn && !GameControlQN::IsPlayerTurn()) {
         AIManager::AIRoutine(GameControlQN::turnID);
     } else {

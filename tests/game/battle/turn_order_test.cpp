@@ -145,6 +145,19 @@ TEST_F(TurnOrderTest, AChangeOfSidesKeepsTheMoveListInRange) {
     EXPECT_TRUE(std::ranges::is_permutation(rounds.substr(4, 5), std::string("|pqab"))) << rounds;
 }
 
+TEST_F(TurnOrderTest, AUnitWhoseMindClearsAsItsTurnComesIsPlayedByItsOwnSide) {
+    Start("turnMode: SingleUnitPerTurn");
+    const auto spell = std::make_shared<UnitAbility>();
+    spell->effectType = EffectType::Debuff;
+    spell->effectAttrs = {{.type = EffectAttrType::Reprogram, .valueAlt = kHeroFactionID, .duration = 1}};
+    UnitAt(2, 0)->ApplyAbility(spell);
+    ASSERT_EQ(UnitAt(2, 0)->factionID, kHeroFactionID);
+    spell->countTillNextTurn = 1;
+
+    EndTurn();
+    EXPECT_EQ(played, "|ba");
+}
+
 TEST_F(TurnOrderTest, TheFirstActionLocksTheChoiceOfUnitInTheAlternatingModes) {
     Start("turnMode: FactionSingleUnitPerTurnAll");
     EXPECT_TRUE(GameControlQN::AllowUnitSwitching());
