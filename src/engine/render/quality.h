@@ -10,7 +10,6 @@ struct QualityLevel {
     int samples;       ///< Per pixel, against jagged edges.
     int shadowMapSize; ///< 0: no cast shadows at all.
     bool softShadows;  ///< Whether a light may have `LightShadows::Soft`.
-    bool patterns;     ///< Painted patterns on ground and water.
     bool smallScenery; ///< Grass, pebbles and the like.
     float particles;   ///< The share of particles that are emitted.
 };
@@ -18,10 +17,10 @@ struct QualityLevel {
 class Quality {
 public:
     static constexpr std::array<QualityLevel, 4> kLevels{{
-        {"Low", 1, 0, false, true, false, 0.5F},
-        {"Medium", 4, 2048, false, true, true, 1},
-        {"High", 4, 2048, true, true, true, 1},
-        {"Ultra", 4, 4096, true, true, true, 1.4F},
+        {"Low", 1, 0, false, false, 0.5F},
+        {"Medium", 4, 2048, false, true, 1},
+        {"High", 4, 2048, true, true, 1},
+        {"Ultra", 4, 4096, true, true, 1.4F},
     }};
     static constexpr int kDefaultLevel = 1;
 

@@ -8,7 +8,7 @@ namespace {
 const RegisterComponents<Scenery> registered;
 } // namespace
 
-const StaticBatch& Scenery::Batch() {
+StaticBatch& Scenery::Batch() {
     if (batch_) return *batch_;
     batch_ = std::make_shared<StaticBatch>();
     if (!build) return *batch_;

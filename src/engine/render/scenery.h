@@ -27,7 +27,7 @@ class Scenery final : public Listed<Scenery> {
 public:
     static void Describe(Schema<Scenery>& /*schema*/) {}
 
-    const StaticBatch& Batch();
+    StaticBatch& Batch();
 
     /// Gives the pieces, in the object's space.
     std::function<std::vector<SceneryPiece>()> build;

@@ -20,7 +20,7 @@ public:
     };
 
     void Add(const SceneryPiece& piece, int layer);
-    const std::deque<Chunk>& Chunks() const { return chunks_; }
+    std::deque<Chunk>& Chunks() { return chunks_; }
 
 private:
     std::deque<Chunk> chunks_;

@@ -21,7 +21,8 @@ enum Switch : unsigned {
     kTextured = 1U << 6U,
     kSky = 1U << 7U,
 };
-constexpr std::array kSwitchNames{"MOVING", "PATTERN", "SHADOWS", "SOFT_SHADOWS", "LAMPS", "DEPTH_ONLY", "TEXTURED", "SKY"};
+constexpr std::array kSwitchNames{"MOVING", "PATTERN",    "SHADOWS",  "SOFT_SHADOWS",
+                                  "LAMPS",  "DEPTH_ONLY", "TEXTURED", "SKY"};
 constexpr int kShadowUnit = 1;
 
 unsigned If(bool condition, Switch flag) { return condition ? flag : 0U; }
@@ -139,7 +140,7 @@ void Drawer::DrawLit(const Meshes& meshes, const View& view, const Lighting& lig
     const Program* current = nullptr;
     const Material* material = nullptr;
     for (const PosedMesh* posed : meshes) {
-        const bool patterned = quality.patterns && posed->material->texture != Pattern::None;
+        const bool patterned = posed->material->texture != Pattern::None;
         Program& program = Use(shaders::kLit, common | If(patterned, kPattern) | If(!posed->bones.empty(), kMoving));
         if (current != &program) SetLighting(program, view, lighting);
         if (current != &program || material != posed->material) SetMaterial(program, *posed->material, patterned);
@@ -196,7 +197,8 @@ void Drawer::DrawOverlay(const Overlay& overlay) {
     for (const Overlay::Batch& batch : overlay.Batches()) {
         SetFlag(GL_SCISSOR_TEST, batch.clip.has_value());
         if (const auto& clip = batch.clip) {
-            glScissor(RoundToInt(clip->x), RoundToInt(clip->y), std::max(RoundToInt(clip->width), 0), std::max(RoundToInt(clip->height), 0));
+            glScissor(RoundToInt(clip->x), RoundToInt(clip->y), std::max(RoundToInt(clip->width), 0),
+                      std::max(RoundToInt(clip->height), 0));
         }
         if (batch.texture) GpuTexture::Bind(*batch.texture);
         Use(shaders::kFlat, If(batch.texture != nullptr, kTextured)).Set("uViewProjection", toDevice);

@@ -8,8 +8,9 @@ namespace sixfold {
 namespace {
 
 GLuint Compile(GLenum stage, const std::string& defines, const char* source) {
-    const std::string text = "#version 300 es\nprecision highp float;\n" + defines +
-                             (stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define VARYING in\n") + source;
+    const std::string text =
+        "#version 300 es\nprecision highp float;\n" + defines +
+        (stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define VARYING in\n") + source;
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &start, nullptr);
@@ -97,6 +98,12 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
     mesh.gpu = std::make_shared<GpuMesh>(sizeof(Vertex), attributes);
     mesh.gpu->Send(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
     return *mesh.gpu;
+}
+
+void GpuMesh::TakeOver(Mesh& mesh) {
+    Of(mesh);
+    mesh.vertices = std::vector<Vertex>();
+    mesh.indices = std::vector<std::uint32_t>();
 }
 
 void GpuMesh::Send(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage) {

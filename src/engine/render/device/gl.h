@@ -69,6 +69,8 @@ public:
 
     /// The mesh's copy, sent now if need be.
     static const GpuMesh& Of(const Mesh& mesh);
+    /// Sends the mesh and frees its own triangles, for one that will not outlive the context.
+    static void TakeOver(Mesh& mesh);
 
     template <class V> void Send(const std::vector<V>& vertices, std::span<const std::uint32_t> indices, GLenum usage) {
         Send(std::as_bytes(std::span(vertices)), indices, usage);

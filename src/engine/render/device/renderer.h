@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/device/drawer.h"
-#include "engine/render/scene_meshes.h"
+#include "engine/render/device/scene_meshes.h"
 
 namespace sixfold {
 

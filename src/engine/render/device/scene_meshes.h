@@ -31,7 +31,7 @@ private:
     };
 
     void Merge(const std::vector<const MeshRenderer*>& renderers);
-    void AddStill(const StaticBatch& batch);
+    void AddStill(StaticBatch& batch);
 
     std::vector<Stamp> stamps_;
     bool smallScenery_ = true;

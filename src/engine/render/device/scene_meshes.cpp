@@ -1,5 +1,6 @@
-#include "engine/render/scene_meshes.h"
+#include "engine/render/device/scene_meshes.h"
 
+#include "engine/render/device/gl.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 
@@ -23,7 +24,8 @@ void SceneMeshes::Gather() {
         if (!renderer->GetMesh() || renderer->GetMesh()->indices.empty()) continue;
         if (CanMerge(*renderer)) {
             mergeable.push_back(renderer);
-            stamps.push_back({renderer, renderer->GetMesh().get(), &renderer->GetMaterial(), object.PoseVersion(), object.layer});
+            stamps.push_back(
+                {renderer, renderer->GetMesh().get(), &renderer->GetMaterial(), object.PoseVersion(), object.layer});
         } else {
             moving_.push_back(PosedMesh::Of(*renderer, Mat4::From(object.WorldPose())));
         }
@@ -42,15 +44,18 @@ void SceneMeshes::Merge(const std::vector<const MeshRenderer*>& renderers) {
     merged_ = {};
     for (const MeshRenderer* renderer : renderers) {
         const Object& object = renderer->object();
-        merged_.Add({renderer->GetMesh(), Mat4::From(object.WorldPose()), kWhite, &renderer->GetMaterial(), renderer->castShadows}, object.layer);
+        merged_.Add({renderer->GetMesh(), Mat4::From(object.WorldPose()), kWhite, &renderer->GetMaterial(),
+                     renderer->castShadows},
+                    object.layer);
     }
     AddStill(merged_);
     for (Scenery* scenery : Scenery::Running()) AddStill(scenery->Batch());
 }
 
-void SceneMeshes::AddStill(const StaticBatch& batch) {
-    for (const StaticBatch::Chunk& chunk : batch.Chunks()) {
+void SceneMeshes::AddStill(StaticBatch& batch) {
+    for (StaticBatch::Chunk& chunk : batch.Chunks()) {
         if (chunk.small && !smallScenery_) continue;
+        if (chunk.material->shader == Shader::Lit) GpuMesh::TakeOver(chunk.mesh);
         still_.push_back({&chunk.mesh, chunk.material, {}, chunk.mesh.bounds, chunk.layer, chunk.castShadows});
     }
 }
