@@ -7,7 +7,6 @@
 #include "game/battle/unit_control.h"
 #include "game/campaign/slot_keys.h"
 #include "game/grid/layer_manager.h"
-#include "game/grid/utility.h"
 #include "game/party/heroes.h"
 #include "game/units/unit_qn.h"
 
@@ -29,7 +28,9 @@ void FactionSwitcher::SwitchFactionToUnit(int factionID) {
         UnitControl::ChangeUnitFaction(unit, factionID);
         unit->factionSwitched = true;
         unit->SetToVisible();
-        if (unit->IsOfPlayerFaction()) Utility::SetLayerRecursively(unit->object(), LayerManager::unit);
+        if (unit->IsOfPlayerFaction()) {
+            for (const Ref<Object> part : GameControlQN::AllChilds(unit->object())) part->layer = LayerManager::unit;
+        }
     }
 
     if (!GameControlQN::instance->usesSaveSlot || !Prefs().GetFlag(SlotKey(" UlfInParty"))) return;
@@ -38,7 +39,8 @@ void FactionSwitcher::SwitchFactionToUnit(int factionID) {
 }
 
 void FactionSwitcher::DeployComrade(Ref<UnitQN> comrade) {
-    if (const Ref<Tile> tile = FindDeployTile()) JoinParty(comrade, tile, controlComrades ? kHeroFactionID : kAllyFactionID);
+    if (const Ref<Tile> tile = FindDeployTile())
+        JoinParty(comrade, tile, controlComrades ? kHeroFactionID : kAllyFactionID);
     else Log::Info("Deploy tile was null for companion");
 }
 

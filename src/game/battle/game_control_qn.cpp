@@ -14,6 +14,7 @@
 #include "engine/widgets/canvas.h"
 #include "game/battle/equipment_manager.h"
 #include "game/battle/lever_manager.h"
+#include "game/battle/objective_manager.h"
 #include "game/battle/patrol_manager.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
@@ -58,6 +59,12 @@ int CountDeploymentTiles() {
         std::ranges::count_if(FindAll<Tile>(), [](Ref<Tile> tile) { return tile->openForPlacement; }));
 }
 
+bool LevelCountsRounds() {
+    const auto objective = FindFirst<ObjectiveManager>();
+    return objective->winObj == WinObjective::survival || objective->lossObj == LossCondition::winWithinTimeLimit ||
+           FindFirst<LeverManager>()->IsDoorLocked() || FindFirst<PatrolManager>()->maxPatrolsToAppear > 0;
+}
+
 } // namespace
 
 void GameControlQN::Describe(Schema<GameControlQN>& schema) {
@@ -86,7 +93,9 @@ void GameControlQN::Check(Problems& problems) const {
     if (problems.scene.empty() || !FindFirst<LevelInfo>()) return;
     problems.Require(!nextScene.empty(), "a level needs a nextScene");
     problems.Require(!mainMenu.empty(), "a level needs a mainMenu to return to");
-    if (loadMode != LoadMode::UseCurrentData) {
+    problems.Require(turnMode != TurnMode::SingleUnitRealTimeNoRound || !LevelCountsRounds(),
+                     "doors, patrols, survival and time limits need rounds, which this turn mode has none of");
+    if (loadMode != LoadMode::UseCurrentData && !FindFirst<GridManager>()->randomizeGridUponStart) {
         problems.Require(CountDeploymentTiles() >= kPartySize, "a level that deploys the party needs six tiles for it");
     }
     const auto progress = FindFirst<ProgressManager>();

@@ -243,6 +243,7 @@ void UnitControl::ChangeUnitFaction(Ref<UnitQN> scUnit, int targetFactionID) {
     if (scUnit->stunIfNotPlayerFaction) scUnit->stun = targetFactionID == player ? 0 : 1;
     scUnit->RefreshVisibility();
     scUnit->spawnedInGame = true;
+    GridManager::RefreshSelection();
 
     const auto standing = instance->GetFactionsWithUnitRemain();
     const bool onlyPlayerLeft = standing.size() == 1 && standing.front()->factionID == player;

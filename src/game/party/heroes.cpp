@@ -25,7 +25,7 @@ Ref<Tile> FindDeployTile() {
     for (const Ref<Tile> anchor : GridManager::GetAllTiles()) {
         if (!anchor->unit || anchor->unit->factionID != 0 || !anchor->unit->isPartyMember) continue;
         for (const Ref<Tile> tile : GridManager::GetAOETile(anchor, kDeployRange)) {
-            if (!tile->unit && !tile->obstacle && tile->walkable) return tile;
+            if (!tile->unit && !tile->obstacle && tile->walkable && !tile->isExitTile) return tile;
         }
     }
     return nullptr;

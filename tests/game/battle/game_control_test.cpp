@@ -1,5 +1,6 @@
 #include "engine/animation/clip_animation.h"
 #include "engine/core/clock.h"
+#include "engine/data/content_check.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
@@ -169,6 +170,21 @@ TEST_F(GameControlTest, TheAnimationCleanupEmptiesEveryClipPlayer) {
     ASSERT_TRUE(door->HasClip("open"));
     GameControlQN::DoManualAnimationCleanup();
     EXPECT_FALSE(door->HasClip("open"));
+}
+
+TEST_F(GameControlTest, TheCheckRefusesALevelThatCannotBePlayedOrLeft) {
+    withScreens = true;
+    Problems problems;
+    problems.scene = LoadLevel(R"(
+        board: {map: "P P P P P . a"}
+        units: {a: Post}
+        objective: {win: survival, rounds: 3}
+        rules: {nextScene: "", mainMenu: "", loadMode: UseTemporaryData, turnMode: SingleUnitRealTimeNoRound})");
+    GameControlQN::instance->Check(problems);
+    const std::string found = fmt::to_string(fmt::join(problems.lines, "\n"));
+    for (const char* word : {"nextScene", "mainMenu", "six tiles", "UsePersistantData", "need rounds"}) {
+        EXPECT_NE(found.find(word), std::string::npos) << word;
+    }
 }
 
 struct ExitCase {

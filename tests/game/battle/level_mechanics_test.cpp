@@ -183,6 +183,17 @@ TEST_F(LevelMechanicsTest, NoPatrolComesWithoutMembersOrForASideThatIsGone) {
     EXPECT_EQ(Enemies(), 0);
 }
 
+TEST_F(LevelMechanicsTest, ANewcomerIsShownOnlyInAHerosLineOfSight) {
+    StartBattle(R"(
+        board: {map: "a P T a"}
+        units: {a: Post})");
+    for (const int column : {0, 3}) {
+        UnitAt(column, 0)->SetToInvisible();
+        PatrolManager::UpdateUnitVisibility(UnitAt(column, 0));
+        EXPECT_EQ(UnitAt(column, 0)->IsVisibleToPlayer(), column == 0);
+    }
+}
+
 TEST_F(LevelMechanicsTest, AHeroHoldingALeverAtTheStartOfARoundOpensTheDoor) {
     StartBattle(R"(
         board: {map: "Lf P L D a"}
@@ -269,6 +280,23 @@ TEST_F(LevelMechanicsTest, TheCompanionJoinsOnceAndFightsByItself) {
     ASSERT_EQ(UnitControl::GetAllUnitsOfFaction(kAllyFactionID).size(), 1U);
     for (int round = 0; round < 4; ++round) EndTurn();
     EXPECT_LT(UnitAt(5, 0)->HP, 100);
+}
+
+TEST_F(LevelMechanicsTest, TheCompanionsArrivalNeitherBlocksTheExitNorTurnsAHeroOnARecruit) {
+    withScreens = true;
+    LoadLevel(R"(
+        board: {map: "E P r . a"}
+        units: {r: {unit: Post, joins: true}, a: Post})");
+    Prefs().SetFlag(SlotKey(" UlfInParty"), true);
+    UnitControl::AutoPlaceUnit();
+    GameControlQN::UnitPlacementCompleted();
+    RunUntilPlayerTurn();
+    ASSERT_TRUE(At(2, 0)->attackableToSelected);
+
+    BeginFight();
+    EXPECT_FALSE(Hero(0)->attacked);
+    EXPECT_FALSE(At(2, 0)->attackableToSelected);
+    EXPECT_FALSE(At(0, 0)->unit);
 }
 
 TEST_F(LevelMechanicsTest, RecruitsChangeSidesEvenWhenTheBriefingEndsDeployment) {

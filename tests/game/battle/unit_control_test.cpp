@@ -167,6 +167,9 @@ TEST_F(UnitControlTest, QueriesTreatTheAllyAsThePlayersSide) {
     EXPECT_EQ(UnitControl::GetNearestHostile(ally), hero) << "this one goes by faction ID alone";
     EXPECT_EQ(UnitControl::GetUnitInLOSFromList(hero, {hidden, near}), (UnitList{hero, near}));
 
+    EXPECT_EQ(UnitControl::GetFactionColor(kAllyFactionID), UnitControl::GetFaction(kAllyFactionID)->color);
+    EXPECT_EQ(UnitControl::GetFactionColor(7), kWhite);
+
     near->invisibleVsRange = true;
     crate->invisibleVsRange = true;
     EXPECT_EQ(UnitControl::GetAllHostileWithinUnitSight(hero), UnitList{crate});
@@ -200,7 +203,8 @@ TEST_F(GlobalStatsTest, LoadOrNewGoesByWhetherDataEverExisted) {
 
 TEST_F(GlobalStatsTest, FiveFactionsGetATemporaryList) {
     std::vector<std::shared_ptr<PlayerUnits>> factions;
-    for (int size = 1; size <= 6; ++size) factions.push_back(std::make_shared<PlayerUnits>(PlayerUnits{0, UnitList(size)}));
+    for (int size = 1; size <= 6; ++size)
+        factions.push_back(std::make_shared<PlayerUnits>(PlayerUnits{0, UnitList(size)}));
     GlobalStatsQN::SetTempPlayerUnitList(factions);
     EXPECT_EQ(Count(GlobalStatsQN::GetTempPlayerUnitList(4)), 5);
     EXPECT_EQ(Count(GlobalStatsQN::GetTempPlayerUnitList(7)), 1);
