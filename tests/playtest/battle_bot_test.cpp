@@ -67,9 +67,10 @@ class BotTurnModeTest : public BattleBotTest, public testing::WithParamInterface
 TEST_P(BotTurnModeTest, WinsAnEasyBattle) {
     for (int order = 0; order < 3; ++order) {
         const int variant = GetParam() + order;
-        const std::string level = fmt::format("use: Bot Ground, board: {{type: {}}}, rules: {{turnMode: {}, moveOrder: {}}}",
-                                              variant / 2 % 2 == 0 ? "Hex" : "Square",
-                                              EnumName(static_cast<TurnMode>(GetParam())), EnumName(static_cast<MoveOrder>(order)));
+        const std::string level =
+            fmt::format("use: Bot Ground, board: {{type: {}}}, rules: {{turnMode: {}, moveOrder: {}}}",
+                        variant / 2 % 2 == 0 ? "Hex" : "Square", EnumName(static_cast<TurnMode>(GetParam())),
+                        EnumName(static_cast<MoveOrder>(order)));
         Enter(level, variant % 2);
         EXPECT_TRUE(PlayBattle(player).won) << level;
     }

@@ -58,7 +58,7 @@ const Command battle({"battle",
                        {"--difficulty", "From 0 to 1", "0.5"},
                        {"--battle-mode", "1 when moves and attacks cost action points, else 0", "0"},
                        {"--party-level", "In place of the level's own"},
-{"--party", "Hero classes, separated by commas"}},
+                       {"--party", "Hero classes, separated by commas"}},
                       &PlayOneBattle});
 
 using Args = const StepArguments&;

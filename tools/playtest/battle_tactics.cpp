@@ -36,7 +36,8 @@ UnitList Heroes() { return UnitControl::GetAllUnitsOfFaction(GameControlQN::GetP
 
 template <class Test> TileList TilesWhere(Test passes) {
     TileList tiles;
-    std::ranges::copy_if(GridManager::GetAllTiles(), std::back_inserter(tiles), [&](Ref<Tile> tile) { return passes(*tile); });
+    std::ranges::copy_if(GridManager::GetAllTiles(), std::back_inserter(tiles),
+                         [&](Ref<Tile> tile) { return passes(*tile); });
     return tiles;
 }
 
@@ -62,7 +63,8 @@ Errand Fetch(Ref<CollectibleQN> item) {
     const auto holdsItem = [=](const Tile& tile) {
         return tile.collectible && tile.collectible->collectibleName == item->collectibleName;
     };
-    return SendNearest(TilesWhere(holdsItem), [=](Ref<UnitQN> hero) { return IsExpendable(hero) && item->CanBeTakenBy(hero); });
+    return SendNearest(TilesWhere(holdsItem),
+                       [=](Ref<UnitQN> hero) { return IsExpendable(hero) && item->CanBeTakenBy(hero); });
 }
 
 /// The runner only has to come within reach of its ability.
@@ -105,7 +107,8 @@ Errand CurrentErrand() {
 
     const StepMap fromParty({Heroes().front()->occupiedTile}, StepMap::Over::WalkableTiles);
     const auto isCutOff = [&](Ref<Tile> tile) { return fromParty.To(tile) == StepMap::kNoWay; };
-    const bool needsDoor = errand.runner ? std::ranges::all_of(errand.goal, isCutOff) : std::ranges::any_of(EnemyTiles(), isCutOff);
+    const bool needsDoor =
+        errand.runner ? std::ranges::all_of(errand.goal, isCutOff) : std::ranges::any_of(EnemyTiles(), isCutOff);
     return needsDoor ? SendNearest(lever->openTiles, IsExpendable) : errand;
 }
 
@@ -115,7 +118,9 @@ TileList FightingGoal(Ref<Tile> from) {
     TileList goal = EnemyTiles();
     std::erase_if(goal, [](Ref<Tile> tile) { return tile->unit->isTargetToChangeFaction; });
     if (goal.empty()) goal = EnemyTiles();
-    const auto isLeader = [&](Ref<Tile> tile) { return tile->unit->isEnemyToKill && steps.To(tile) != StepMap::kNoWay; };
+    const auto isLeader = [&](Ref<Tile> tile) {
+        return tile->unit->isEnemyToKill && steps.To(tile) != StepMap::kNoWay;
+    };
     if (const auto leader = std::ranges::find_if(goal, isLeader); leader != goal.end()) return {*leader};
     return goal;
 }
@@ -142,7 +147,9 @@ int Tactics::AttacksWith(int actionPoints) const {
     return std::max(actionPoints, 0) / std::max(hero_->GetAPCostAttack(), 1);
 }
 
-int Tactics::AttacksAfterWalk(int steps) const { return AttacksWith(hero_->AP - steps * std::max(hero_->APCostMove, 1)); }
+int Tactics::AttacksAfterWalk(int steps) const {
+    return AttacksWith(hero_->AP - steps * std::max(hero_->APCostMove, 1));
+}
 
 float Tactics::AttackValueFrom(Ref<Tile> tile, const Foe& foe, int attacks) const {
     const int steps = foe.steps.To(tile);
@@ -195,7 +202,8 @@ Ref<Tile> Tactics::BestTile() const {
 
     const auto score = [&](int choice) {
         const Ref<Tile> tile = choices[choice];
-        const float value = attack[choice] + GroundValue(tile) - Danger(tile) - stepValue * static_cast<float>(toGoal.To(tile));
+        const float value =
+            attack[choice] + GroundValue(tile) - Danger(tile) - stepValue * static_cast<float>(toGoal.To(tile));
         if (!Contains(errand.goal, tile)) return value;
         // Others keep off the runner's only tile.
         return runs ? value + kArrival : errand.goal.size() == 1 ? value - kArrival : value;
@@ -210,7 +218,8 @@ Ref<Tile> Tactics::BestTarget() const {
     float best = 0;
     for (const Foe& foe : foes_) {
         const Ref<Tile> tile = foe.unit->occupiedTile;
-        const float value = tile->attackableToSelected ? AttackValueFrom(hero_->occupiedTile, foe, AttacksWith(hero_->AP)) : 0;
+        const float value =
+            tile->attackableToSelected ? AttackValueFrom(hero_->occupiedTile, foe, AttacksWith(hero_->AP)) : 0;
         if (value <= best) continue;
         best = value;
         target = tile;
@@ -231,7 +240,8 @@ std::optional<AbilityOrder> Tactics::BestUse(const UnitAbility& ability) const {
     if (ability.targetArea == TargetArea::Default) aims.push_back(here);
     std::optional<AbilityOrder> best;
     for (const Ref<Tile> aim : aims) {
-        const bool suits = wantsSpace ? aim->IsOpenGround() && !aim->collectible : aim->unit && aim->unit->IsVisibleToPlayer();
+        const bool suits =
+            wantsSpace ? aim->IsOpenGround() && !aim->collectible : aim->unit && aim->unit->IsVisibleToPlayer();
         if (!suits || !GridManager::AbilityReaches(ability, here, aim)) continue;
         const float value = AbilityValue(*hero_, ability, GridManager::AbilityArea(ability, here, aim));
         if (!best || value > best->value) best = AbilityOrder{.target = aim, .value = value};
@@ -251,7 +261,8 @@ std::optional<AbilityOrder> Tactics::BestAbility() const {
     for (const bool fromItem : {false, true}) {
         const std::vector<AbilityPtr>& abilities = fromItem ? hero_->unitItemAbilityList : hero_->unitAbilityList;
         for (int slot = 0; slot < Count(abilities); ++slot) {
-            if ((fromItem ? hero_->IsItemAbilityAvailable(slot) : hero_->IsAbilityAvailable(slot)) != kAbilityAvailable) continue;
+            if ((fromItem ? hero_->IsItemAbilityAvailable(slot) : hero_->IsAbilityAvailable(slot)) != kAbilityAvailable)
+                continue;
             const std::optional<AbilityOrder> use = BestUse(*abilities[slot]);
             const float gain = use ? use->value - ForgoneAttacks(*abilities[slot]) : 0;
             if (gain >= kLeastAbilityValue && (!best || gain > best->value)) best = {fromItem, slot, use->target, gain};

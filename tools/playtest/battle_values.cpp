@@ -95,12 +95,14 @@ float AttributeValue(const UnitAbility& ability, const EffectAttr& attr, Ref<Uni
     case EffectAttrType::HPGain: return HealingValue(*unit, amount) * (hostile ? -1.0F : 1.0F);
     case EffectAttrType::ChangeTargetFaction:
     case EffectAttrType::Reprogram:
-        return hostile && CanConvert(ability, *unit) ? ConversionValue(*unit, attr.type == EffectAttrType::Reprogram) : 0;
+        return hostile && CanConvert(ability, *unit) ? ConversionValue(*unit, attr.type == EffectAttrType::Reprogram)
+                                                     : 0;
     case EffectAttrType::Stun:
     case EffectAttrType::DisableAttack: return unit->IsStunned() ? 0 : Menace(*unit) * forEnemies;
     case EffectAttrType::CourageGain: return hostile ? 0 : (1 - unit->courage) * kStatChangeValue * 2;
     default:
-        if (unit->isContainer || unit->CheckForAbility(ability.name) || unit->EnemiesNearby(kEngagedDistance) == 0) return 0;
+        if (unit->isContainer || unit->CheckForAbility(ability.name) || unit->EnemiesNearby(kEngagedDistance) == 0)
+            return 0;
         return hostile != ability.IsHelpful() ? kStatChangeValue : -kStatChangeValue;
     }
 }
@@ -138,8 +140,10 @@ float ExpectedDamage(const UnitQN& attacker, Ref<Tile> from, const UnitQN& targe
     float skill = attacker.GetMeleeAttack();
     float damage = Mean(attacker.GetMeleeDamageMin(), attacker.GetMeleeDamageMax());
     if (!melee) {
-        const float beyondShort = steps <= attacker.maxMediumRange ? attacker.mediumRangeModifier : attacker.longRangeModifier;
-        skill = attacker.GetRangeAttack() + (steps <= attacker.maxShortRange ? attacker.shortRangeModifier : beyondShort);
+        const float beyondShort =
+            steps <= attacker.maxMediumRange ? attacker.mediumRangeModifier : attacker.longRangeModifier;
+        skill =
+            attacker.GetRangeAttack() + (steps <= attacker.maxShortRange ? attacker.shortRangeModifier : beyondShort);
         damage = Mean(attacker.GetRangeDamageMin(), attacker.GetRangeDamageMax());
     }
     const float cover = GameControlQN::EnableCover() && steps > 1 ? at->GetCoverDefendBonus(from) : 0;
@@ -149,13 +153,15 @@ float ExpectedDamage(const UnitQN& attacker, Ref<Tile> from, const UnitQN& targe
 }
 
 float AttackValue(const UnitQN& attacker, Ref<Tile> from, const UnitQN& target, int steps, int attacks) {
-    const float damage = ExpectedDamage(attacker, from, target, target.occupiedTile, steps) * static_cast<float>(attacks);
+    const float damage =
+        ExpectedDamage(attacker, from, target, target.occupiedTile, steps) * static_cast<float>(attacks);
     const float value = DamageValue(target, damage);
     const bool strikesBack = damage < static_cast<float>(target.HP) && target.counterAttackRemain > 0 &&
                              !target.IsStunned() && IsInAttackRange(target, steps);
     if (!strikesBack || value <= 0) return value;
 
-    const float counter = ExpectedDamage(target, target.occupiedTile, attacker, from, steps) * target.GetCounterDmgModifier();
+    const float counter =
+        ExpectedDamage(target, target.occupiedTile, attacker, from, steps) * target.GetCounterDmgModifier();
     if (IsPrecious(attacker) && counter * 3 >= static_cast<float>(attacker.HP)) return -counter;
     // Hitting is always a little better than standing by.
     return std::max(value - counter * kCounterWeight, value * kSceneryWeight);
@@ -180,7 +186,8 @@ float AbilityValue(const UnitQN& caster, const UnitAbility& ability, const TileL
 
 bool CanConvert(const UnitAbility& ability, const UnitQN& target) {
     if (HasAttribute(ability, EffectAttrType::Reprogram)) return target.isReprogramable;
-    return HasAttribute(ability, EffectAttrType::ChangeTargetFaction) && target.isMindControllable && !target.isFearless;
+    return HasAttribute(ability, EffectAttrType::ChangeTargetFaction) && target.isMindControllable &&
+           !target.isFearless;
 }
 
 bool IsPrecious(const UnitQN& unit) { return unit.isEscort || unit.isKeyUnit; }

@@ -34,7 +34,8 @@ Choice Aim(Ref<UnitQN> unit, int index) {
     if (!ability.requireTargetSelection) {
         if (AIManager::TargetsInRange(ability, unit) > 0) return AIManager::AbilityChoice{.index = index};
     } else if (ability.TargetsTiles()) {
-        if (const Ref<Tile> tile = AIManager::AIFindTargetTile(unit, ability)) return AIManager::AbilityChoice{index, tile, false};
+        if (const Ref<Tile> tile = AIManager::AIFindTargetTile(unit, ability))
+            return AIManager::AbilityChoice{index, tile, false};
     } else if (const Ref<UnitQN> target = AIManager::AIFindTarget(unit, ability)) {
         return AIManager::AbilityChoice{index, target->occupiedTile, true};
     }
@@ -83,7 +84,8 @@ void AIManager::CheckUnitAbilityStatus(Ref<UnitQN> unit) {
             unit->aggressiveStanceIndex = index;
         } else {
             for (const EffectAttr& attr : ability.effectAttrs) {
-                (attr.type == EffectAttrType::HPGain ? unit->HealingAbilityIndeces : unit->OtherAbilityIndices).push_back(index);
+                (attr.type == EffectAttrType::HPGain ? unit->HealingAbilityIndeces : unit->OtherAbilityIndices)
+                    .push_back(index);
             }
         }
     }
@@ -103,9 +105,11 @@ Ref<UnitQN> AIManager::AIFindTarget(Ref<UnitQN> unit, const UnitAbility& abil) {
 
 Ref<Tile> AIManager::AIFindTargetTile(Ref<UnitQN> unit, const UnitAbility& abil) {
     const bool seeksUnit = abil.targetType == AbilityTargetType::AllTile;
-    TileList tiles = abil.IsHelpful() && !seeksUnit ? GridManager::GetWalkableTilesWithinRange(unit->occupiedTile, abil.range)
-                                                    : GridManager::GetTilesWithinRange(unit->occupiedTile, abil.range);
-    std::erase_if(tiles, [&](Ref<Tile> tile) { return seeksUnit ? !HoldsSuitableUnit(*tile, *unit, abil) : !IsVacant(*tile); });
+    TileList tiles = abil.IsHelpful() && !seeksUnit
+                         ? GridManager::GetWalkableTilesWithinRange(unit->occupiedTile, abil.range)
+                         : GridManager::GetTilesWithinRange(unit->occupiedTile, abil.range);
+    std::erase_if(
+        tiles, [&](Ref<Tile> tile) { return seeksUnit ? !HoldsSuitableUnit(*tile, *unit, abil) : !IsVacant(*tile); });
     return tiles.empty() ? nullptr : Random::Pick(tiles);
 }
 

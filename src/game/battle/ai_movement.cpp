@@ -65,7 +65,9 @@ UnitList KnownHostiles(const UnitQN& unit) {
 /// The unit keeps enough action points for an attack, unless it is a melee fighter that could reach nobody that way.
 TileList ReachableTiles(Ref<UnitQN> unit) {
     TileList tiles = GridManager::GetWalkableTilesWithinRange(unit->occupiedTile, unit->GetUnitMoveRangeWithAttack());
-    const auto hasTarget = [=](Ref<Tile> tile) { return !UnitControl::GetHostileInRangeFromTile(tile, unit, false).empty(); };
+    const auto hasTarget = [=](Ref<Tile> tile) {
+        return !UnitControl::GetHostileInRangeFromTile(tile, unit, false).empty();
+    };
     if (unit->attackMode != AttackMode::Melee || std::ranges::any_of(tiles, hasTarget)) return tiles;
     return GridManager::GetWalkableTilesWithinRange(unit->occupiedTile, unit->GetMoveRange());
 }
@@ -80,7 +82,8 @@ Ref<Tile> PickAttackTile(Ref<UnitQN> unit, const TileList& reachable) {
 
     if (GameControlQN::EnableCover()) {
         if (const Ref<Tile> tile = PickRandom(attackTiles, IsFullyCovered)) return tile;
-        if (const Ref<Tile> tile = PickRandom(attackTiles, [](const Tile& t) { return CountCovered(t) > 0; })) return tile;
+        if (const Ref<Tile> tile = PickRandom(attackTiles, [](const Tile& t) { return CountCovered(t) > 0; }))
+            return tile;
         if (const Ref<Tile> tile = PickRandom(attackTiles, [](const Tile& t) { return t.GotCover(); })) return tile;
     }
     return Random::Pick(attackTiles);
@@ -130,7 +133,8 @@ bool MustStrikeInPlace(Ref<UnitQN> unit) {
 } // namespace
 
 void AIManager::AssessUnit(Ref<UnitQN> unit) {
-    unit->prefersShooting = unit->attackMode != AttackMode::Melee && unit->GetRangeDamageMax() >= unit->GetMeleeDamageMax();
+    unit->prefersShooting =
+        unit->attackMode != AttackMode::Melee && unit->GetRangeDamageMax() >= unit->GetMeleeDamageMax();
     unit->isReachFighter = unit->attackRangeMelee > 1;
     unit->onLowHealth = unit->HP <= unit->fullHP / kLowHealthDivisor;
     unit->onLowMorale = unit->courage < kLowMorale;
@@ -151,7 +155,8 @@ Ref<Tile> AIManager::Analyse(Ref<UnitQN> unit) {
     const Ref<Tile> here = unit->occupiedTile;
     if (!NoteKnownTargets(here, unit).empty() && StandsItsGround(*unit)) return here;
 
-    std::erase_if(unit->attackerList, [](const Attacker& attacker) { return !attacker.unit || attacker.unit->IsDestroyed(); });
+    std::erase_if(unit->attackerList,
+                  [](const Attacker& attacker) { return !attacker.unit || attacker.unit->IsDestroyed(); });
     const bool passive = Stance() == AIStance::Passive;
     const UnitList known = KnownHostiles(*unit);
     if (known.empty() && !unit->attackerList.empty()) return unit->attackerList.front().unit->occupiedTile;

@@ -87,7 +87,8 @@ void ObjectiveManager::AssignRoles() {
         targetToChangeFaction->isTargetToChangeFaction = true;
     }
     // A saved battle finds the escort again by this mark, so it is set for the loss condition too.
-    if ((winObj == WinObjective::escortToTile || lossObj == LossCondition::escortKilled) && escort) escort->isEscort = true;
+    if ((winObj == WinObjective::escortToTile || lossObj == LossCondition::escortKilled) && escort)
+        escort->isEscort = true;
     if (lossObj == LossCondition::keyUnitKilled && keyUnit) keyUnit->isKeyUnit = true;
 }
 
@@ -143,7 +144,8 @@ bool ObjectiveManager::CheckIfLossConditionMet() {
     if (winObj == WinObjective::changeUnitFaction) {
         const Ref<UnitQN> target = targetToChangeFaction;
         if (target && target->IsDestroyed()) {
-            ShowFailure(target->isMindControllable ? "Target for mind control killed" : "Target for reprogram destroyed");
+            ShowFailure(target->isMindControllable ? "Target for mind control killed"
+                                                   : "Target for reprogram destroyed");
         }
         return !target || target->IsDestroyed();
     }

@@ -93,7 +93,8 @@ void UnitControl::PrevUnitPlacementID() {
 
 void UnitControl::NextFactionPlacementID() {
     ResetUnitPlacementID();
-    if (IsFactionAllUnitPlaced() && GetPlayerUnitsRemainng() > 1) instance->playerUnits.erase(instance->playerUnits.begin());
+    if (IsFactionAllUnitPlaced() && GetPlayerUnitsRemainng() > 1)
+        instance->playerUnits.erase(instance->playerUnits.begin());
     instance->AnnouncePlacement();
 }
 

@@ -96,8 +96,8 @@ UnitList UnitControl::GetAllHostileWithinFactionSight(int factionID) {
 UnitList UnitControl::GetHostileInRangeFromTile(Ref<Tile> srcTile, Ref<UnitQN> srcUnit, bool visibleOnly,
                                                 bool includeIgnoredUnits) {
     UnitList targets;
-    for (const Ref<Tile> tile :
-         GridManager::GetTilesWithinRange(srcTile, srcUnit->GetUnitAttackRangeMin(), srcUnit->GetUnitAttackRangeMax())) {
+    for (const Ref<Tile> tile : GridManager::GetTilesWithinRange(srcTile, srcUnit->GetUnitAttackRangeMin(),
+                                                                 srcUnit->GetUnitAttackRangeMax())) {
         const Ref<UnitQN> unit = tile->unit;
         if (!unit || !AreHostile(srcUnit->factionID, unit->factionID)) continue;
         if (unit->ignoredByAI && !includeIgnoredUnits) continue;

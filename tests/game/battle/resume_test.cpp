@@ -36,12 +36,13 @@ protected:
         for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
             const Ref<UnitQN> unit = tile->unit;
             if (!unit) continue;
-            text += fmt::format("{},{} {} '{}' #{} side {} life {}/{} points {}/{} costs {} {} damage {} {} armour {} stun {}",
-                                tile->column, tile->row, unit->unitName, unit->heroName, unit->unitNum, unit->factionID,
-                                unit->HP, unit->GetFullHP(), unit->AP, unit->GetFullAP(), unit->GetAPCostAttack(),
-                                unit->GetAPCostMove(), unit->GetMeleeDamageMax(), unit->GetRangeDamageMax(),
-                                unit->GetDmgReduc(), unit->stun);
-            for (const AbilityPtr& ability : unit->unitAbilityList) text += fmt::format(" cooldown {}", ability->cooldown);
+            text += fmt::format(
+                "{},{} {} '{}' #{} side {} life {}/{} points {}/{} costs {} {} damage {} {} armour {} stun {}",
+                tile->column, tile->row, unit->unitName, unit->heroName, unit->unitNum, unit->factionID, unit->HP,
+                unit->GetFullHP(), unit->AP, unit->GetFullAP(), unit->GetAPCostAttack(), unit->GetAPCostMove(),
+                unit->GetMeleeDamageMax(), unit->GetRangeDamageMax(), unit->GetDmgReduc(), unit->stun);
+            for (const AbilityPtr& ability : unit->unitAbilityList)
+                text += fmt::format(" cooldown {}", ability->cooldown);
             std::vector<std::string> effects;
             for (const AbilityPtr& effect : unit->activeUnitAbilityEffectList) effects.push_back(effect->name);
             std::ranges::sort(effects);
