@@ -4,6 +4,7 @@
 #include "engine/core/scenes.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_index.h"
+#include "game/campaign/scene_reach.h"
 #include "playtest/command.h"
 
 #include <fmt/format.h>
@@ -12,7 +13,11 @@ namespace sixfold {
 namespace {
 
 void Check(Player& player, const Command::Arguments& /*arguments*/, Report& report) {
-    const std::vector<std::string> errors = CheckContent();
+    SceneLinks links;
+    std::vector<std::string> errors = CheckContent(&links);
+    for (const std::string& scene : UnreachableScenes(links)) {
+        errors.push_back(fmt::format("the scene '{}' cannot be reached from the start screen", scene));
+    }
     report.Set("files", player.Content().FileCount());
     report.Set("errors", Count(errors));
     if (!errors.empty()) throw PlayFailure(fmt::to_string(fmt::join(errors, "\n")));

@@ -4,8 +4,6 @@
 #include "engine/core/world.h"
 #include "engine/data/content_library.h"
 
-#include <set>
-
 namespace sixfold {
 namespace {
 
@@ -16,7 +14,7 @@ std::map<std::string_view, void (*)(Problems&)>& Checks() {
 
 class Checker {
 public:
-    std::vector<std::string> Run() {
+    Problems Run() {
         for (const std::string& path : library_.TemplatePaths()) {
             Attempt(library_.TemplateSource(path).value(), [&] { CheckTemplate(path); });
         }
@@ -37,7 +35,7 @@ public:
             problems_.place = check.first;
             Catching([&] { check.second(problems_); });
         }
-        return problems_.lines;
+        return problems_;
     }
 
 private:
@@ -97,6 +95,10 @@ void Problems::Add(std::string_view message) { lines.push_back(place + ": " + st
 
 ContentCheck::ContentCheck(const char* name, void (*check)(Problems&)) { Checks().emplace(name, check); }
 
-std::vector<std::string> CheckContent() { return Checker().Run(); }
+std::vector<std::string> CheckContent(SceneLinks* links) {
+    Problems problems = Checker().Run();
+    if (links) *links = std::move(problems.links);
+    return problems.lines;
+}
 
 } // namespace sixfold

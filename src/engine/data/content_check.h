@@ -1,10 +1,15 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace sixfold {
+
+/// For each scene, the scenes that it leads to.
+using SceneLinks = std::map<std::string, std::set<std::string>>;
 
 /// Collects what a check finds. Each line is prefixed with the place being checked.
 class Problems {
@@ -19,6 +24,7 @@ public:
     std::string scene;
     std::string place;
     std::vector<std::string> lines;
+    SceneLinks links;
 };
 
 /// Declared at namespace scope: a check across entries, run after every entry has been loaded.
@@ -27,6 +33,7 @@ struct ContentCheck {
 };
 
 /// Loads every entry of the running engine's content and runs every check. Replaces the running scene.
-std::vector<std::string> CheckContent();
+/// `links`, if given, receives the ways between scenes that the checks came across.
+std::vector<std::string> CheckContent(SceneLinks* links = nullptr);
 
 } // namespace sixfold

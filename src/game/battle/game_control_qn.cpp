@@ -19,6 +19,7 @@
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/campaign/progress_manager.h"
+#include "game/campaign/scene_flow.h"
 #include "game/campaign/slot_keys.h"
 #include "game/frontend/camera_control.h"
 #include "game/frontend/option_keys.h"
@@ -93,6 +94,9 @@ void GameControlQN::Check(Problems& problems) const {
     if (problems.scene.empty() || !FindFirst<LevelInfo>()) return;
     problems.Require(!nextScene.empty(), "a level needs a nextScene");
     problems.Require(!mainMenu.empty(), "a level needs a mainMenu to return to");
+    for (const std::string& scene : {nextScene, mainMenu}) {
+        if (!scene.empty()) CheckSceneLink(problems, scene);
+    }
     problems.Require(turnMode != TurnMode::SingleUnitRealTimeNoRound || !LevelCountsRounds(),
                      "doors, patrols, survival and time limits need rounds, which this turn mode has none of");
     if (loadMode != LoadMode::UseCurrentData && !FindFirst<GridManager>()->randomizeGridUponStart) {

@@ -1,4 +1,5 @@
 #include "engine/prefs/prefs.h"
+#include "game/campaign/scene_flow.h"
 #include "game/campaign/slot_keys.h"
 #include "game/inventory/item_keys.h"
 #include "game/party/hero_classes.h"
@@ -47,7 +48,7 @@ void WriteNewHero(int hero) {
 void WriteNewGameDefaults(bool secondCampaign) {
     ForgetOldGame();
     PrefStore& prefs = Prefs();
-    prefs.SetString(SlotKey(" LevelInProgress"), "StoryQ1");
+    prefs.SetString(SlotKey(" LevelInProgress"), kFirstQuestScene);
     prefs.SetString(SlotKey(" ActiveQuestNum"), secondCampaign ? "C1" : "C1Q1");
     prefs.SetInt(SlotKey(" CampaignLevelsAvailable"), 1);
     prefs.SetString(SlotKey(" Battle Level in Progress"), secondCampaign ? "QV-CampSite" : "CampSite");

@@ -1,9 +1,11 @@
 #include "game/campaign/progress_manager.h"
 
 #include "engine/core/scenes.h"
+#include "engine/data/content_check.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
 #include "game/battle/game_control_qn.h"
+#include "game/campaign/scene_flow.h"
 #include "game/campaign/slot_keys.h"
 
 namespace sixfold {
@@ -61,6 +63,12 @@ void ProgressManager::Describe(Schema<ProgressManager>& schema) {
         .Field("sideWithDwarves", &ProgressManager::sideWithDwarves)
         .Handler("UpdateLevelCompleted", &ProgressManager::UpdateLevelCompleted)
         .Handler("UpdateLevelProgress", &ProgressManager::UpdateLevelProgress);
+}
+
+void ProgressManager::Check(Problems& problems) const {
+    if (!isFinalQuestLevel) return;
+    if (const QuestLink* link = LinkAfter(questID)) CheckSceneLink(problems, link->storyScene);
+    else problems.Add("there is no quest '" + questID + "'");
 }
 
 Ref<ProgressManager> ProgressManager::Find() {

@@ -12,6 +12,8 @@ public:
     /// Null in a scene without one.
     static Ref<ProgressManager> Find();
 
+    void Check(Problems& problems) const override;
+
     /// Only a level's first completion is recorded.
     void UpdateLevelCompleted() const;
     /// After a quest's final level, steers the first campaign to its next story scene and quest.

@@ -7,15 +7,6 @@
 namespace sixfold {
 namespace {
 
-const char* NameOf(LoadingScene scene) {
-    switch (scene) {
-    case LoadingScene::Bonus: return "Loading Scene Bonus";
-    case LoadingScene::StartMusic: return "Loading Scene Start Music";
-    case LoadingScene::QVStartMusic: return "QV-Loading Scene Start Music";
-    default: return "Loading Scene";
-    }
-}
-
 /// Carries a scene change through its fade. Its existence is what marks the scene as being left.
 class Departure final : public Component {
 public:
@@ -23,7 +14,7 @@ public:
 
     Routine Leave(LoadingScene via, float wait) {
         if (wait > 0) co_await RealSeconds(wait);
-        Scenes::LoadInBackground(NameOf(via));
+        Scenes::LoadInBackground(kLoadingScenes[static_cast<int>(via)]);
     }
 };
 
@@ -41,6 +32,7 @@ bool IsLeavingScene() { return Departure::instance != nullptr; }
 
 void CheckSceneLink(Problems& problems, std::string_view target) {
     if (problems.scene.empty()) return; // A template leaves its target to the scenes that use it.
+    problems.links[problems.scene].emplace(target);
     problems.Require(Scenes::Exists(target), "leads to the scene '" + std::string(target) + "', which does not exist");
 }
 

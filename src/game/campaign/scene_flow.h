@@ -5,16 +5,16 @@
 namespace sixfold {
 
 /// The small scenes that stand between two others.
-enum class LoadingScene {
-    Ordinary,    ///< "Loading Scene"
-    Bonus,       ///< "Loading Scene Bonus", whose target is "BonusLevelToLoad"
-    StartMusic,  ///< "Loading Scene Start Music"
-    QVStartMusic ///< "QV-Loading Scene Start Music"
-};
+enum class LoadingScene { Ordinary, Bonus, StartMusic, QVStartMusic };
+/// Their names, in that order. The second loads "BonusLevelToLoad", and the others "LevelToLoad".
+inline constexpr const char* kLoadingScenes[] = {"Loading Scene", "Loading Scene Bonus", "Loading Scene Start Music",
+                                                 "QV-Loading Scene Start Music"};
 
 /// Where the game begins.
 inline constexpr const char* kFirstScene = "Start Screen";
 inline constexpr const char* kMainMenuScene = "Main Menu";
+/// Where the first campaign begins.
+inline constexpr const char* kFirstQuestScene = "StoryQ1";
 inline constexpr float kFadeOutTime = 2;
 
 struct SceneChange {

@@ -77,6 +77,8 @@ void LoadQuestButton::Describe(Schema<LoadQuestButton>& schema) {
         .Handler("OnQuestClicked", &LoadQuestButton::OnQuestClicked);
 }
 
+void LoadQuestButton::Check(Problems& problems) const { CheckSceneLink(problems, kFirstQuestScene); }
+
 void LoadQuestButton::OnQuestClicked() const {
     if (IsLeavingScene()) return;
     const std::string storyScene = Prefs().GetString(SlotKey(" Override nextScene"));

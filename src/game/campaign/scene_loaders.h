@@ -64,6 +64,8 @@ class LoadQuestButton final : public Component {
 public:
     static void Describe(Schema<LoadQuestButton>& schema);
 
+    void Check(Problems& problems) const override;
+
     void OnQuestClicked() const;
 
     Ref<Object> fadeOutScreen;

@@ -2,12 +2,13 @@
 
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
+#include "game/campaign/practice_slot.h"
 
 #include <fmt/format.h>
 
 namespace sixfold {
 
-int ActiveSlot() { return Prefs().GetInt("ActiveSlot"); }
+int ActiveSlot() { return PracticeSlot::instance ? PracticeSlot::kNumber : Prefs().GetInt("ActiveSlot"); }
 
 void SetActiveSlot(int slot) { Prefs().SetInt("ActiveSlot", slot); }
 

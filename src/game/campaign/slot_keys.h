@@ -10,7 +10,7 @@ inline constexpr int kPartySize = 6;
 /// Keeps every sum of gold, even one from a damaged save, far from overflowing.
 inline constexpr int kMostGold = 999'999'999;
 
-/// The slot in use: the global preference "ActiveSlot".
+/// The slot in use: the global preference "ActiveSlot", or the `PracticeSlot` in a scene that has one.
 int ActiveSlot();
 void SetActiveSlot(int slot);
 

@@ -15,6 +15,8 @@
 namespace sixfold {
 namespace {
 
+constexpr const char* kWayToCamp = "loadingToCampSite";
+
 const RegisterComponents<TeamSelectManager, ClassSelecterButton, CompleteTeamSelect> registered;
 
 Ref<UnitQN> TemplateOf(const std::string& heroClass) { return Templates::Find<UnitQN>("Units/" + heroClass); }
@@ -85,7 +87,9 @@ void CompleteTeamSelect::OnNextButton() {
     Prefs().SetFlag(SlotKey(kOccupiedKey), true);
     GlobalStatsQN::Init();
     GlobalStatsQN::SetPlayerUnitList(party);
-    Scenes::LoadInBackground("loadingToCampSite");
+    Scenes::LoadInBackground(kWayToCamp);
 }
+
+void CompleteTeamSelect::Check(Problems& problems) const { CheckSceneLink(problems, kWayToCamp); }
 
 } // namespace sixfold

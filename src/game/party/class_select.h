@@ -48,6 +48,7 @@ private:
 class CompleteTeamSelect final : public Component {
 public:
     static void Describe(Schema<CompleteTeamSelect>& schema);
+    void Check(Problems& problems) const override;
 
     void OnNextButton();
 

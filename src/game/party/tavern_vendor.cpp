@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/data/content_check.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/label.h"
@@ -24,7 +25,13 @@ constexpr int kBackpackCells = 15;
 /// The wait after the coins have stopped ringing.
 constexpr float kSwapDelay = 1.5F;
 
-bool IsInCamp() { return Scenes::ActiveName().find("Camp") != std::string::npos; }
+bool IsCamp(const std::string& scene) { return scene.find("Camp") != std::string::npos; }
+
+std::string MercSelectorFrom(const std::string& scene, const TavernVendor& vendor) {
+    return IsCamp(scene) ? vendor.mercSelectorLevelName : "MercSelector";
+}
+
+const char* Reselector(bool isQV) { return isQV ? "QV-TeamReselector" : "TeamReselector"; }
 
 std::vector<int> FreeCells(const HeroItemKeys& keys) {
     std::vector<int> cells;
@@ -78,10 +85,12 @@ void TavernVendor::Pay(int gold) {
     SetSlotGold(goldAmt);
 }
 
+void TavernVendor::Check(Problems& problems) const { CheckSceneLink(problems, MercSelectorFrom(problems.scene, *this)); }
+
 void TavernVendor::PurchaseMerc(int contractLength) {
     if (IsLeavingScene()) return;
     if (Prefs().GetFlag(SlotKey(kMercEmployedKey))) {
-        DisplayMessage(IsInCamp() ? MercEmployedText : "Mercenary Already Employed");
+        DisplayMessage(IsCamp(Scenes::ActiveName()) ? MercEmployedText : "Mercenary Already Employed");
         return;
     }
     const int cost = contractLength * mercRatePerBattle;
@@ -94,7 +103,7 @@ void TavernVendor::PurchaseMerc(int contractLength) {
     Prefs().SetInt(SlotKey(kMercBattlesLeftKey), contractLength);
     Prefs().SetFlag(SlotKey(kMercEmployedKey), true);
     Prefs().SetInt(SlotKey(kMercIDKey), 0);
-    ChangeScene({.target = IsInCamp() ? mercSelectorLevelName : "MercSelector", .fadeScreen = fadeOutScreen});
+    ChangeScene({.target = MercSelectorFrom(Scenes::ActiveName(), *this), .fadeScreen = fadeOutScreen});
 }
 
 void MercHireButton::Describe(Schema<MercHireButton>& schema) {
@@ -116,6 +125,8 @@ void CharacterSwitchButton::Describe(Schema<CharacterSwitchButton>& schema) {
         .Handler("OnClickCharButton", &CharacterSwitchButton::OnClickCharButton);
 }
 
+void CharacterSwitchButton::Check(Problems& problems) const { CheckSceneLink(problems, Reselector(isQV)); }
+
 void CharacterSwitchButton::OnClickCharButton() {
     if (IsLeavingScene()) return;
     if (!MoveWeaponToBackPack()) {
@@ -131,7 +142,7 @@ void CharacterSwitchButton::OnClickCharButton() {
     Prefs().SetInt(SlotKey(kHeroToSwapKey), charNum);
     const Asset<AudioClip> coins = tavVendor->moneyClip;
     if (coins) tavVendor->PlaySound(coins);
-    ChangeScene({.target = isQV ? "QV-TeamReselector" : "TeamReselector",
+    ChangeScene({.target = Reselector(isQV),
                  .fadeScreen = fadeOutScreen,
                  .fadeTime = kSwapDelay + (coins ? coins->Length() : 0)});
 }

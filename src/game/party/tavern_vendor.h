@@ -20,6 +20,7 @@ struct AudioClip;
 class TavernVendor final : public Component {
 public:
     static void Describe(Schema<TavernVendor>& schema);
+    void Check(Problems& problems) const override;
 
     /// Pays for a contract of so many battles and leaves for the choice of the mercenary. One runs at a time.
     void PurchaseMerc(int contractLength);
@@ -62,6 +63,7 @@ public:
 class CharacterSwitchButton final : public Component {
 public:
     static void Describe(Schema<CharacterSwitchButton>& schema);
+    void Check(Problems& problems) const override;
 
     void OnClickCharButton();
     /// Empties the hero's saved hands into its saved backpack. False, with nothing moved, when there is no room.
