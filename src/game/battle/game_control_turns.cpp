@@ -225,7 +225,9 @@ bool GameControlQN::ActionCommenced() {
     return !std::exchange(actionInProgress, true);
 }
 
-bool GameControlQN::IsActionInProgress() { return actionInProgress || CameraControl::ActionCamInAction(); }
+bool GameControlQN::IsActionInProgress() {
+    return actionInProgress || UnitQN::IsAnyoneCasting() || CameraControl::ActionCamInAction();
+}
 
 void GameControlQN::OnActionCompleted(Ref<UnitQN> /*unit*/) { actionInProgress = false; }
 

@@ -89,6 +89,8 @@ public:
     /// False when either tile is missing.
     static bool IsInLOS(Ref<Tile> targetTile, Ref<Tile> srcTile, bool debugging = false);
     static bool IsInLOS(Vec3 pos1, Vec3 pos2, bool debugging = false);
+    /// For a breakpoint: casts the rays between `targetTile` and the board's first tile.
+    static void LOS(Ref<Tile> targetTile) { IsInLOS(targetTile, GetAllTiles().at(0)); }
 
     // Markers (grid_markers.cpp)
 

@@ -129,6 +129,10 @@ void GridManager::ConfirmTarget(Ref<Tile> ht) {
     // The mode is left first: the caster may select its tile again at once, which must not count as another target.
     if (ability.targetArea != TargetArea::Default || ability.aoeRange != 0) {
         TileList area = AbilityArea(ability, uABScrTile, ht);
+        if (area.empty()) {
+            GameControlQN::DisplayMessage("No target!");
+            return;
+        }
         ExitTargetTileSelectMode();
         caster->SetAbilityTargetTile(ht);
         caster->UnitAbilityTargetSelected(std::move(area));

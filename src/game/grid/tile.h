@@ -77,10 +77,16 @@ public:
 
     /// Works out the cover of each side in the next frame, when every obstacle has started.
     void InitCover();
+    void InitCoverHex() { FindCover(TileType::Hex); }
+    void InitCoverSquare() { FindCover(TileType::Square); }
     /// The cover of the side that faces `posS`; at a corner, of the stronger side.
-    CoverType GetCoverType(Vec3 posS) const;
+    CoverType GetCoverType(Vec3 posS) const { return CoverFacing(posS, type); }
+    CoverType GetCoverTypeHex(Vec3 posS) const { return CoverFacing(posS, TileType::Hex); }
+    CoverType GetCoverTypeSquare(Vec3 posS) const { return CoverFacing(posS, TileType::Square); }
     /// What this tile takes off the hit chance of an attacker on `targetTile`.
-    float GetCoverDefendBonus(Ref<Tile> targetTile) const;
+    float GetCoverDefendBonus(Ref<Tile> targetTile) const { return CoverBonus(*targetTile, type); }
+    float GetCoverDefendBonusHex(Ref<Tile> targetTile) const { return CoverBonus(*targetTile, TileType::Hex); }
+    float GetCoverDefendBonusSquare(Ref<Tile> targetTile) const { return CoverBonus(*targetTile, TileType::Square); }
     bool GotCover() const;
 
     // Pointer (tile_input.cpp)
@@ -179,6 +185,9 @@ private:
     void Relax(Tile& neighbour, const Tile& destination, std::vector<Tile*>& open);
     void UpdateDoor();
     Routine DoInitCover();
+    void FindCover(TileType shape);
+    CoverType CoverFacing(Vec3 point, TileType shape) const;
+    float CoverBonus(const Tile& attackerTile, TileType shape) const;
     bool IsHalfCoverCancelled() const;
     void Press(bool withSound);
     void CommandSelectedUnit();

@@ -40,15 +40,20 @@ void Tile::InitCover() { StartRoutine(DoInitCover()); }
 
 Routine Tile::DoInitCover() {
     co_await NextFrame();
-    if (Count(cover) != SideCount(type)) {
-        cover.assign(SideCount(type), CoverType::None);
-        overlayPos.assign(SideCount(type), kShieldParking);
+    if (type == TileType::Hex) InitCoverHex();
+    else InitCoverSquare();
+}
+
+void Tile::FindCover(TileType shape) {
+    if (Count(cover) != SideCount(shape)) {
+        cover.assign(SideCount(shape), CoverType::None);
+        overlayPos.assign(SideCount(shape), kShieldParking);
     }
 
     TileList adjacent = neighbours;
     adjacent.insert(adjacent.end(), disconnectedNeighbour.begin(), disconnectedNeighbour.end());
     for (const Ref<Tile> other : adjacent) {
-        const Facing facing = FacingOf(AngleTo(other->pos), type);
+        const Facing facing = FacingOf(AngleTo(other->pos), shape);
         const int side = facing.isCorner ? 0 : facing.side;
         const Vec3 offset = (other->pos - pos).Normalized() * kShieldReach + kUp * kShieldHeight;
         overlayPos.at(side) = pos + offset * GridManager::GetTileSize();
@@ -65,32 +70,31 @@ void Tile::UpdateDoor() {
     }
 }
 
-CoverType Tile::GetCoverType(Vec3 posS) const {
-    const int sides = SideCount(type);
+CoverType Tile::CoverFacing(Vec3 point, TileType shape) const {
+    const int sides = SideCount(shape);
     if (Count(cover) < sides) {
         Log::Debug("error getting cover, cover value not setup properly");
         return CoverType::None;
     }
-    const float angle = AngleTo(posS);
+    const float angle = AngleTo(point);
     if (std::isnan(angle)) {
         Log::Warning("error getting cover, angle exceed 360");
         return CoverType::None;
     }
-    const Facing facing = FacingOf(angle, type);
+    const Facing facing = FacingOf(angle, shape);
     const CoverType faced = cover.at(facing.side);
     return facing.isCorner ? std::max(faced, cover.at((facing.side + sides - 1) % sides)) : faced;
 }
 
-float Tile::GetCoverDefendBonus(Ref<Tile> targetTile) const {
-    const CoverType faced = GetCoverType(targetTile->pos);
+float Tile::CoverBonus(const Tile& attackerTile, TileType shape) const {
+    const CoverType faced = CoverFacing(attackerTile.pos, shape);
     if (faced == CoverType::BlockFull) return GameControlQN::GetCoverFull();
-    if (faced == CoverType::BlockHalf && !IsHalfCoverCancelled()) return GameControlQN::GetCoverHalf();
-    return 0;
+    if (faced == CoverType::None || (shape == TileType::Hex && IsHalfCoverCancelled())) return 0;
+    return GameControlQN::GetCoverHalf();
 }
 
 /// On a hex board nobody can keep low with an enemy at arm's length.
 bool Tile::IsHalfCoverCancelled() const {
-    if (type != TileType::Hex) return false;
     if (!unit) {
         Log::Debug("Target tile unit is null");
         return false;

@@ -45,9 +45,12 @@ void Shift(Tile& tile, const TileModifier& modifier, float value, int times) {
 
 /// What hits whoever stands on the tile at the moment the effect lands.
 void Strike(UnitQN& unit, const TileModifier& modifier, int amount) {
-    if (modifier.sign < 0 && unit.animationQN) unit.animationQN->PlayHit();
-    if (modifier.type == EffectAttrType::HPDamage) unit.ApplyDamage(amount);
-    else if (modifier.type == EffectAttrType::HPGain) unit.ApplyHeal(amount);
+    if (modifier.type == EffectAttrType::HPDamage) {
+        unit.TakeBlast(amount);
+        return;
+    }
+    if (modifier.sign < 0) unit.animationQN->PlayHit();
+    if (modifier.type == EffectAttrType::HPGain) unit.ApplyHeal(amount);
     else if (modifier.whole == &Tile::APGainModifier) unit.GainAP(modifier.sign * amount);
 }
 

@@ -38,12 +38,12 @@ void Codec<UnitAbility>::Read(UnitAbility& ability, const DataNode& entry, const
     if (!fields.Has("totalCost")) ability.totalCost = ability.cost;
     if (!fields.Has("iconUnavailableName")) ability.iconUnavailableName = ability.iconName;
     if (const std::size_t at = ability.desp.find(kRulesPlaceholder); at != std::string::npos) {
-        const bool onTiles = ability.targetType == AbilityTargetType::AllTile;
-        ability.desp.replace(at, kRulesPlaceholder.size(), EffectRulesText(ability, onTiles));
+        ability.desp.replace(at, kRulesPlaceholder.size(), EffectRulesText(ability, ability.TargetsTiles()));
     }
 }
 
-void Codec<std::vector<AbilityPtr>>::Read(std::vector<AbilityPtr>& list, const DataNode& node, const ReadContext& /*context*/) {
+void Codec<std::vector<AbilityPtr>>::Read(std::vector<AbilityPtr>& list, const DataNode& node,
+                                          const ReadContext& /*context*/) {
     list.clear();
     const bool all = node.IsScalar() && node.Text() == "*";
     for (const std::string& name : all ? Assets<UnitAbility>::Names() : ReadAs<std::vector<std::string>>(node)) {

@@ -32,8 +32,8 @@ void DescribeEvents(Schema<BattleSequencer>& schema) {
         .Handler("ShowLightBlood", &BattleSequencer::ShowLightBlood)
         .Handler("EmitMenuParticle", &BattleSequencer::EmitMenuParticle)
         .Handler("ShowHandEffect", &BattleSequencer::ShowHandEffect)
-        .Handler("ReleaseWaitForHit", &BattleSequencer::ReleaseWaits)
-        .Handler("ReleaseWaitForShoot", &BattleSequencer::ReleaseWaits);
+        .Handler("ReleaseWaitForHit", &BattleSequencer::ReleaseWaitForHit)
+        .Handler("ReleaseWaitForShoot", &BattleSequencer::ReleaseWaitForShoot);
     // Short names for the events that nearly every clip has.
     schema.Handler("Tu", &BattleSequencer::PlayTurn)
         .Handler("Fo", &BattleSequencer::PlayFoley)
@@ -41,8 +41,8 @@ void DescribeEvents(Schema<BattleSequencer>& schema) {
         .Handler("Dr", &BattleSequencer::PlayBodyDrop)
         .Handler("Fs", &BattleSequencer::PlayFootStep)
         .Handler("Hu", &BattleSequencer::PlayAttackHurt)
-        .Handler("Gh", &BattleSequencer::ReleaseWaits)
-        .Handler("Sh", &BattleSequencer::ReleaseWaits);
+        .Handler("Gh", &BattleSequencer::ReleaseWaitForHit)
+        .Handler("Sh", &BattleSequencer::ReleaseWaitForShoot);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void BattleSequencer::ShowHandEffect() {
     if (isActive && showEffects && handEffectObj) handEffectObj->SetActive(true);
 }
 
-void BattleSequencer::ReleaseWaits() {
+void BattleSequencer::ReleaseWaitForHit() {
     if (!isActive || isMainMenu || !UIWidgets::instance) return;
     UIWidgets::instance->waitForHit = false;
     UIWidgets::instance->waitForShoot = false;

@@ -36,7 +36,8 @@ public:
 
     void ShowHandEffect();
     /// The blow lands or the shot leaves: the waiting attack routine may go on.
-    void ReleaseWaits();
+    void ReleaseWaitForHit();
+    void ReleaseWaitForShoot() { ReleaseWaitForHit(); }
 
     bool isActive = true;
     /// Left empty, it is the unit that the figure belongs to.

@@ -201,11 +201,18 @@ void RefreshHighlights(const UnitQN& unit, Stale stale, EffectStep step) {
     }
 }
 
-std::string AttrText(const EffectAttr& attr) {
+/// The ground knows nothing of armour or kinds of damage, and raises only the upper end of an attack's damage.
+const char* PatternOf(const EffectAttr& attr, bool onTiles) {
+    if (onTiles && attr.type == Kind::HPDamage) return "{range} damage through armour";
+    if (onTiles && attr.type == Kind::Damage) return "{n:+} maximum damage";
+    return RuleOf(attr).text;
+}
+
+std::string AttrText(const EffectAttr& attr, bool onTiles) {
     const int low = TruncateToInt(attr.value);
     const int high = TruncateToInt(attr.valueAlt);
     const int percent = RoundToInt(attr.value * 100);
-    return fmt::format(fmt::runtime(RuleOf(attr).text), fmt::arg("n", low), fmt::arg("lessN", -low),
+    return fmt::format(fmt::runtime(PatternOf(attr, onTiles)), fmt::arg("n", low), fmt::arg("lessN", -low),
                        fmt::arg("p", percent), fmt::arg("lessP", -percent),
                        fmt::arg("range", high > low ? fmt::format("{}-{}", low, high) : std::to_string(low)),
                        fmt::arg("damageType", DamageTable::DamageName(attr.damageType)));
@@ -228,9 +235,9 @@ std::string EffectRulesText(const Effect& effect, bool onTiles) {
     const std::vector<EffectAttr>& attrs = effect.effectAttrs;
     std::string text;
     for (auto attr = attrs.begin(); attr != attrs.end(); ++attr) {
-        std::string part = AttrText(*attr);
+        std::string part = AttrText(*attr, onTiles);
         if (part.empty()) continue;
-        if (attr->ignoreArmour) part += " through armour";
+        if (attr->ignoreArmour && !onTiles) part += " through armour";
         if (attr->IsVital() && attr->duration > 0 && (effect.IsLasting() || onTiles)) part += " now and each round";
         if (attr->IsVital() && attr->useDefaultDamageValue) part += fmt::format(" (+{} per level)", kAmountPerLevel);
         // A run of attributes that last equally long shares one duration.

@@ -57,6 +57,42 @@ public:
     /// Null for a template that is not one of the player's.
     static const UnitStatModifier* GetSpecificUnitStat(int prefabID);
 
+    // What the unlocked perks add to one stat of a template (unit_perks.cpp). The two reductions are negative.
+    static int GetPerkHPBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::BonusHP); }
+    static int GetPerkAPBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::BonusAP); }
+    static int GetPerkHPRegenBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::BonusHPRegen); }
+    static int GetPerkAPRegenBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::BonusAPRegen); }
+    static int GetPerkMoveRangeBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::BonusMoveRange); }
+    static int GetPerkAttackRangeBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::BonusAttackRange); }
+    static int GetPerkMinRangeDamageBonus(int prefabID) {
+        return WholeBonus(prefabID, PerkTypeQN::BonusRangeDamageMin);
+    }
+    static int GetPerkMaxRangeDamageBonus(int prefabID) {
+        return WholeBonus(prefabID, PerkTypeQN::BonusRangeDamageMax);
+    }
+    static int GetPerkMinMeleeDamageBonus(int prefabID) {
+        return WholeBonus(prefabID, PerkTypeQN::BonusMeleeDamageMin);
+    }
+    static int GetPerkMaxMeleeDamageBonus(int prefabID) {
+        return WholeBonus(prefabID, PerkTypeQN::BonusMeleeDamageMax);
+    }
+    static int GetPerkMoveCountBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::BonusMove); }
+    static int GetPerkAttackCountBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::BonusAttack); }
+    static int GetPerkCounterCountBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::BonusCounter); }
+    static int GetPerkAttackAPReductionBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::APAttackReduc); }
+    static int GetPerkMoveAPReductionBonus(int prefabID) { return WholeBonus(prefabID, PerkTypeQN::APMoveReduc); }
+    static float GetPerkCounterModifierBonus(int prefabID) { return Bonus(prefabID, PerkTypeQN::BonusCounterModifier); }
+    static float GetPerkRangeAttackBonus(int prefabID) { return Bonus(prefabID, PerkTypeQN::BonusHitRange); }
+    static float GetPerkMeleeAttackBonus(int prefabID) { return Bonus(prefabID, PerkTypeQN::BonusHitMelee); }
+    static float GetPerkRangeCriticalBonus(int prefabID) { return Bonus(prefabID, PerkTypeQN::BonusCritRange); }
+    static float GetPerkMeleeCriticalBonus(int prefabID) { return Bonus(prefabID, PerkTypeQN::BonusCritMelee); }
+    static float GetPerkDefendBonus(int prefabID) { return Bonus(prefabID, PerkTypeQN::BonusDodge); }
+    static float GetPerkCritImmuneBonus(int prefabID) { return Bonus(prefabID, PerkTypeQN::BonusCritImmune); }
+    static float GetPerkDamageReductionBonus(int prefabID) { return Bonus(prefabID, PerkTypeQN::BonusDamageReduc); }
+    /// For both ends of a damage range; a proportional perk takes its share of `dmg`.
+    static int GetPerkRangeDamageBonus(int prefabID, int dmg);
+    static int GetPerkMeleeDamageBonus(int prefabID, int dmg);
+
     /// Awards a command point, once per battle, for many kills in one round.
     static void CheckForFavour();
 
@@ -77,6 +113,9 @@ public:
 
 private:
     void OnWake() override;
+
+    static float Bonus(int prefabID, PerkTypeQN kind);
+    static int WholeBonus(int prefabID, PerkTypeQN kind) { return static_cast<int>(Bonus(prefabID, kind)); }
 };
 
 } // namespace sixfold

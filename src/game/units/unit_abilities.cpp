@@ -60,8 +60,8 @@ void UnitQN::InitAbility() {
     CloneAbilities(passiveAbilityIDList, unitPassiveAbilityList);
 
     Log::Debug("Start of Battle Passive Abilities Applied");
-    ApplyPassiveAbilities(&UnitAbility::isNoMoveAbility);
-    ApplyPassiveAbilities(&UnitAbility::isLowMoveAbility);
+    ApplyNoMovementPassiveAbilities();
+    ApplyLowMovementPassiveAbilities();
     ApplyAuraPassiveAbilities();
     RefreshManyEnemiesPassives();
 }
@@ -178,8 +178,13 @@ Routine UnitQN::ApplyAbilityDelay(AbilityPtr unitAbility) {
         co_await Seconds(unitAbility->applyEffectDelay);
     }
     if (died_) co_return;
-    if (unitAbility->canMiss && !Chance(ChanceToHit(*unitAbility, this))) ShowUnitStatusMessage("missed");
-    else ApplyAbility(unitAbility);
+    if (unitAbility->canMiss && !Chance(ChanceToHit(*unitAbility, this))) {
+        ShowUnitStatusMessage("missed");
+        co_return;
+    }
+    ApplyAbility(unitAbility);
+    // The selected unit may now be rooted or hastened, or rid of an enemy that held it up.
+    GridManager::RefreshSelection();
 }
 
 void UnitQN::FollowChain(const UnitAbility& ability, Ref<Tile> tile) {

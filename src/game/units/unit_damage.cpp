@@ -22,16 +22,14 @@ constexpr int kHeavyHit = 75;
 struct Condition {
     const char* word;
     int abilityID;
-    float UnitRecord::*meleeChance;
-    float UnitRecord::*rangeChance;
-    float UnitRecord::*resistance;
+    bool (UnitQN::*check)(const AttackInstance& attack) const;
 };
 
 constexpr Condition kConditions[] = {
-    {"Poisoned", kPoisonAbilityID, &UnitRecord::poisonMelee, &UnitRecord::poisonRange, &UnitRecord::poisonResist},
-    {"Stunned", kStunAbilityID, &UnitRecord::stunMelee, &UnitRecord::stunRange, &UnitRecord::stunResist},
-    {"Blinded", kBlindAbilityID, &UnitRecord::blindMelee, &UnitRecord::blindRange, &UnitRecord::blindResist},
-    {"Bleeding", kBleedAbilityID, &UnitRecord::bleedMelee, &UnitRecord::bleedRange, &UnitRecord::bleedResist},
+    {"Poisoned", kPoisonAbilityID, &UnitQN::CheckAttackPoison},
+    {"Stunned", kStunAbilityID, &UnitQN::CheckAttackStun},
+    {"Blinded", kBlindAbilityID, &UnitQN::CheckAttackBlind},
+    {"Bleeding", kBleedAbilityID, &UnitQN::CheckAttackBleed},
 };
 
 /// Being shot at is frightening for everyone close by; the neighbours feel both rows.
@@ -42,9 +40,8 @@ struct Fright {
 
 constexpr Fright kGunfireFrights[] = {{2, 0.05F}, {1, 0.03F}};
 
-bool RollCondition(const Condition& condition, const AttackInstance& attack, const UnitRecord& target) {
-    const float chance = (*attack.srcUnit).*(attack.IsMelee() ? condition.meleeChance : condition.rangeChance);
-    return Chance(std::min(chance - target.*condition.resistance, kMaxConditionChance));
+bool RollCondition(const AttackInstance& attack, float meleeChance, float rangeChance, float resistance) {
+    return Chance(std::min((attack.IsMelee() ? meleeChance : rangeChance) - resistance, kMaxConditionChance));
 }
 
 void AppendWord(std::string& label, const char* word) { label += (label.empty() ? "" : " / ") + std::string(word); }
@@ -108,10 +105,26 @@ void UnitQN::ShakeBystanders() {
     }
 }
 
+bool UnitQN::CheckAttackPoison(const AttackInstance& attInst) const {
+    return RollCondition(attInst, attInst.srcUnit->poisonMelee, attInst.srcUnit->poisonRange, poisonResist);
+}
+
+bool UnitQN::CheckAttackStun(const AttackInstance& attInst) const {
+    return RollCondition(attInst, attInst.srcUnit->stunMelee, attInst.srcUnit->stunRange, stunResist);
+}
+
+bool UnitQN::CheckAttackBlind(const AttackInstance& attInst) const {
+    return RollCondition(attInst, attInst.srcUnit->blindMelee, attInst.srcUnit->blindRange, blindResist);
+}
+
+bool UnitQN::CheckAttackBleed(const AttackInstance& attInst) const {
+    return RollCondition(attInst, attInst.srcUnit->bleedMelee, attInst.srcUnit->bleedRange, bleedResist);
+}
+
 std::string UnitQN::InflictConditions(const AttackInstance& attack) {
     std::string label;
     for (const Condition& condition : kConditions) {
-        if (!RollCondition(condition, attack, *this)) continue;
+        if (!(this->*condition.check)(attack)) continue;
         const AbilityPtr ability = AbilityManagerQN::GetUnitAbility(condition.abilityID);
         if (!ability) continue;
         ApplyAbility(ability);

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "game/battle/unit_control.h"
@@ -14,6 +17,20 @@ namespace {
 constexpr int kShockRadius = 4;
 constexpr float kMaxShock = 0.15F;
 constexpr float kMaxLeaderShock = 0.4F;
+
+constexpr int kPresenceRadius = 5;
+constexpr int kCloseRadius = 2;
+constexpr float kCloseWeight = 0.15F;
+constexpr float kDistantWeight = 0.05F;
+
+float PresenceOf(const UnitList& units, Ref<Tile> feltAt) {
+    float presence = 0;
+    for (const Ref<UnitQN> unit : units) {
+        const bool isClose = GridManager::Distance(unit->occupiedTile, feltAt) <= kCloseRadius;
+        presence += unit->intimidation * (isClose ? kCloseWeight : kDistantWeight);
+    }
+    return presence;
+}
 
 } // namespace
 
@@ -54,6 +71,15 @@ void UnitQN::ReduceBloodLust(int val) {
 
 void UnitQN::BoostBloodLust(int val) {
     if (!IsDestroyed()) bloodLust += val;
+}
+
+void UnitQN::ModifyCourageFromNumbers() {
+    if (!occupiedTile) return;
+    const float friends =
+        PresenceOf(UnitControl::GetAllAlliesWithinDistance(this, kPresenceRadius, false), occupiedTile);
+    const float foes =
+        PresenceOf(UnitControl::GetAllHostilesWithinDistance(this, kPresenceRadius, false), occupiedTile);
+    Log::Debug(fmt::format("Net Morale Effect: {}", friends - foes));
 }
 
 void UnitQN::ModifyMoraleDueToDeath(Ref<UnitQN> killedUnit) {

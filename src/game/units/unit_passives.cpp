@@ -15,7 +15,8 @@ constexpr int kManyEnemies = 11;
 
 /// A passive that holds while the tiles walked this turn lie within a span.
 struct MovementTrigger {
-    UnitQN::PassiveTrigger flag;
+    void (UnitQN::*apply)();
+    void (UnitQN::*remove)();
     int fewestTiles;
     int mostTiles;
 
@@ -24,9 +25,9 @@ struct MovementTrigger {
 
 constexpr int kAnyNumber = std::numeric_limits<int>::max();
 constexpr MovementTrigger kMovementTriggers[] = {
-    {&UnitAbility::isNoMoveAbility, -kAnyNumber, 0},
-    {&UnitAbility::isLowMoveAbility, -kAnyNumber, 4},
-    {&UnitAbility::isHighMoveAbility, 9, kAnyNumber},
+    {&UnitQN::ApplyNoMovementPassiveAbilities, &UnitQN::RemoveNoMovementPassiveAbilities, -kAnyNumber, 0},
+    {&UnitQN::ApplyLowMovementPassiveAbilities, &UnitQN::RemoveLowMovementPassiveAbilities, -kAnyNumber, 4},
+    {&UnitQN::ApplyHighMovementPassiveAbilities, &UnitQN::RemoveHighMovementPassiveAbilities, 9, kAnyNumber},
 };
 
 /// The database's originals of the unit's passives with this trigger.
@@ -37,11 +38,6 @@ std::vector<const UnitAbility*> PassivesOf(const UnitQN& unit, UnitQN::PassiveTr
         if (passive && passive->*trigger) passives.push_back(passive);
     }
     return passives;
-}
-
-void SwitchPassives(UnitQN& unit, UnitQN::PassiveTrigger trigger, bool on) {
-    if (on) unit.ApplyPassiveAbilities(trigger);
-    else unit.RemovePassiveAbilities(trigger);
 }
 
 TileList TilesAround(const UnitAbility& ability, Ref<Tile> centre, bool onDeath) {
@@ -79,28 +75,30 @@ bool UnitQN::CheckIfManyEnemiesVisible() {
 
 void UnitQN::RefreshManyEnemiesPassives() {
     // Lines of sight are dear, and few units care.
-    constexpr PassiveTrigger kTrigger = &UnitAbility::isManyEnemiesVisibleAbility;
-    SwitchPassives(*this, kTrigger, !PassivesOf(*this, kTrigger).empty() && CheckIfManyEnemiesVisible());
+    const bool cares = !PassivesOf(*this, &UnitAbility::isManyEnemiesVisibleAbility).empty();
+    if (cares && CheckIfManyEnemiesVisible()) ApplyManyVisibleEnemiesPassiveAbilities();
+    else RemoveManyVisibleEnemiesPassiveAbilities();
 }
 
 void UnitQN::RefreshLowHealthPassives() {
-    const bool low = static_cast<float>(HP) <= kLowHealth * static_cast<float>(fullHP);
-    SwitchPassives(*this, &UnitAbility::isLowHealthAbility, low);
+    if (static_cast<float>(HP) <= kLowHealth * static_cast<float>(fullHP)) ApplyLowHealthPassiveAbilities();
+    else RemoveLowHealthPassiveAbilities();
 }
 
 void UnitQN::RefreshMovementPassives() {
     for (const MovementTrigger& trigger : kMovementTriggers) {
-        SwitchPassives(*this, trigger.flag, trigger.Holds(tilesMovedThisTurn));
+        if (trigger.Holds(tilesMovedThisTurn)) (this->*trigger.apply)();
+        else (this->*trigger.remove)();
     }
     RefreshManyEnemiesPassives();
 }
 
 void UnitQN::RefreshPassiveAbilities() {
     for (const Ref<UnitQN> unit : UnitList(UnitControl::GetAllUnit())) {
-        unit->ApplyPassiveAbilities(&UnitAbility::isAlwaysOnAbility);
+        unit->ApplyAlwaysOnPassiveAbility();
         // Only a move takes a movement passive away.
         for (const MovementTrigger& trigger : kMovementTriggers) {
-            if (trigger.Holds(unit->tilesMovedThisTurn)) unit->ApplyPassiveAbilities(trigger.flag);
+            if (trigger.Holds(unit->tilesMovedThisTurn)) ((*unit).*trigger.apply)();
         }
         unit->RefreshManyEnemiesPassives();
     }
@@ -129,7 +127,7 @@ void UnitQN::ApplyAuraPassiveAbilities() {
 void UnitQN::RefreshAuraAbilities() {
     const UnitList units = UnitControl::GetAllUnit();
     for (const Ref<UnitQN> unit : units) {
-        if (unit && !unit->died_) unit->RemovePassiveAbilities(&UnitAbility::isAuraPassiveAbility);
+        if (unit && !unit->died_) unit->RemoveAuraPassiveAbilities();
     }
     for (const Ref<UnitQN> unit : units) {
         if (unit && !unit->died_) unit->ApplyAuraPassiveAbilities();

@@ -64,14 +64,27 @@ float Answer(const PerkQuery& query, const UnitStatModifier& record) {
     return std::trunc(query.result == Result::Reduction ? -sum : sum);
 }
 
-/// Perks for both ends of a damage range take their share of what the unit deals now, equipment and all.
-float DamageBonus(const UnitStatModifier& record, Perk kind, int minDamage, int maxDamage) {
-    const int mean = (minDamage + maxDamage) / 2;
-    const auto base = static_cast<float>(mean);
-    return std::trunc(Total(record, Perk::BonusDamage, base) + Total(record, kind, base));
+int DamageBonus(int prefabID, Perk kind, int damage) {
+    const UnitStatModifier* record = PerkManagerQN::GetSpecificUnitStat(prefabID);
+    if (!record) return 0;
+    const auto base = static_cast<float>(damage);
+    return TruncateToInt(Total(*record, Perk::BonusDamage, base) + Total(*record, kind, base));
 }
 
 } // namespace
+
+float PerkManagerQN::Bonus(int prefabID, PerkTypeQN kind) {
+    const UnitStatModifier* record = GetSpecificUnitStat(prefabID);
+    return record ? Answer(*std::ranges::find(kQueries, kind, &PerkQuery::kind), *record) : 0;
+}
+
+int PerkManagerQN::GetPerkRangeDamageBonus(int prefabID, int dmg) {
+    return DamageBonus(prefabID, Perk::BonusRangeDamage, dmg);
+}
+
+int PerkManagerQN::GetPerkMeleeDamageBonus(int prefabID, int dmg) {
+    return DamageBonus(prefabID, Perk::BonusMeleeDamage, dmg);
+}
 
 void UnitQN::InitPerkBonus() {
     if (!PerkManagerQN::instance || !GameControlQN::EnablePerkMenu() || spawnedInGame) return;
@@ -83,8 +96,11 @@ void UnitQN::InitPerkBonus() {
     const int oldAttacks = GetAttackPerTurn();
     for (const PerkQuery& query : kQueries) this->*query.bonus = Answer(query, *record);
 
-    const float ranged = DamageBonus(*record, Perk::BonusRangeDamage, rangeDamageMin, rangeDamageMax);
-    const float melee = DamageBonus(*record, Perk::BonusMeleeDamage, meleeDamageMin, meleeDamageMax);
+    // Perks for both ends of a damage range take their share of what the unit deals now, equipment and all.
+    const auto ranged =
+        static_cast<float>(PerkManagerQN::GetPerkRangeDamageBonus(prefabID, (rangeDamageMin + rangeDamageMax) / 2));
+    const auto melee =
+        static_cast<float>(PerkManagerQN::GetPerkMeleeDamageBonus(prefabID, (meleeDamageMin + meleeDamageMax) / 2));
     bonusDmgRMin += ranged;
     bonusDmgRMax += ranged;
     bonusDmgMMin += melee;

@@ -137,18 +137,26 @@ void UnitQN::ShowAbilityAnimation(const UnitAbility& ability) {
 }
 
 void UnitQN::ShowAbilityUse(const UnitAbility& ability) {
-    if (!ability.playNoSound) {
-        if (ability.soundUse) AudioManager::PlaySound(ability.soundUse);
-        else if (IsVisibleToPlayer()) audioQN->PlayAbilitySound();
-    }
+    if (!ability.playNoSound) PlayUseSound(ability);
+    ShowUseEffect(ability);
+}
+
+void UnitQN::PlayUseSound(const UnitAbility& ability) {
+    if (ability.soundUse) AudioManager::PlaySound(ability.soundUse);
+    else if (IsVisibleToPlayer()) audioQN->PlayAbilitySound();
+}
+
+void UnitQN::ShowUseEffect(const UnitAbility& ability) {
     if (ability.effectUse && IsVisibleToPlayer() && occupiedTile) {
         StartRoutine(SpawnAbilityEffect(ability.effectUse, ability.effectUseDelay, occupiedTile->pos));
     }
 }
 
 void UnitQN::ShowAbilityHits(const UnitAbility& ability, const TileList& tiles) {
-    for (const Ref<Tile> tile : tiles) ShowTargetEffect(ability, tile);
-    if (ability.soundHit) AudioManager::PlaySound(ability.soundHit);
+    for (const Ref<Tile> tile : tiles) {
+        ShowTargetEffect(ability, tile);
+        if (ability.soundHit) AudioManager::PlaySound(ability.soundHit);
+    }
 }
 
 void UnitQN::ShowTargetEffect(const UnitAbility& ability, Ref<Tile> tile) {

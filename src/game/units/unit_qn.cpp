@@ -62,7 +62,8 @@ void UnitQN::OnStart() {
     if (!abilityIDList.empty()) hasBuff = true;
     if (!options::kPersistentCorpses.IsOn()) alwaysHideCorpse = true;
     SetUpMarkers();
-    SetUpShooting();
+    InitShootPoint();
+    if (!turretObject) turretObject = object();
     SetUpNavigation();
     if (!GameControlQN::instance) return;
 
@@ -102,12 +103,11 @@ void UnitQN::SetUpMarkers() {
     AssignUnitIndicatorColour();
 }
 
-void UnitQN::SetUpShooting() {
+void UnitQN::InitShootPoint() {
     if (shootPoints.empty()) shootPoints.push_back(object());
     for (Ref<Object>& point : shootPoints) {
         if (!point) point = object();
     }
-    if (!turretObject) turretObject = object();
 }
 
 void UnitQN::SetUpNavigation() {

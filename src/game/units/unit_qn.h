@@ -79,9 +79,14 @@ public:
     float GetTileAPGain() const;
     float GetTileSight() const;
     float GetTileAttackRange() const;
-    float GetTileDamage() const;
-    float GetTileAttack() const;
-    float GetTileCritical() const;
+    float GetTileDmgRMin() const { return GetTileDmgMMax(); }
+    float GetTileDmgRMax() const { return GetTileDmgMMax(); }
+    float GetTileDmgMMin() const { return GetTileDmgMMax(); }
+    float GetTileDmgMMax() const;
+    float GetTileRangeAttack() const { return GetTileMeleeAttack(); }
+    float GetTileMeleeAttack() const;
+    float GetTileRangeCritical() const { return GetTileMeleeCritical(); }
+    float GetTileMeleeCritical() const;
     float GetTileDefend() const;
     float GetTileCritDef() const;
 
@@ -173,6 +178,7 @@ public:
     void OnCheckFogOfWar(Ref<UnitQN> unit);
     /// Tells everyone that this unit stands somewhere new.
     void TestForVisible();
+    void Check() { TestForVisible(); }
 
     // --- Movement: unit_movement.cpp ---
 
@@ -210,7 +216,14 @@ public:
     /// True when this damage killed the unit.
     bool ApplyDamage(int dmg) { return DoApplyDamage(dmg); }
     bool DoApplyDamage(int dmg);
+    /// Damage that no armour stops and nobody answers, with its number and the unit's reaction.
+    void TakeBlast(int damage);
     void ApplyHeal(int val);
+    // Each rolls whether a hit leaves this unit with the condition.
+    bool CheckAttackPoison(const AttackInstance& attInst) const;
+    bool CheckAttackStun(const AttackInstance& attInst) const;
+    bool CheckAttackBlind(const AttackInstance& attInst) const;
+    bool CheckAttackBleed(const AttackInstance& attInst) const;
     bool ContainedInAttackerList(Ref<UnitQN> unit) const;
     Ref<UnitQN> GetNearestAttacker();
 
@@ -239,8 +252,21 @@ public:
 
     /// One of the `is...Ability` flags.
     using PassiveTrigger = bool UnitAbility::*;
-    void ApplyPassiveAbilities(PassiveTrigger trigger);
-    void RemovePassiveAbilities(PassiveTrigger trigger);
+    void ApplyAlwaysOnPassiveAbility() { ApplyPassiveAbilities(&UnitAbility::isAlwaysOnAbility); }
+    void ApplyNoMovementPassiveAbilities() { ApplyPassiveAbilities(&UnitAbility::isNoMoveAbility); }
+    void ApplyLowMovementPassiveAbilities() { ApplyPassiveAbilities(&UnitAbility::isLowMoveAbility); }
+    void ApplyHighMovementPassiveAbilities() { ApplyPassiveAbilities(&UnitAbility::isHighMoveAbility); }
+    void ApplyLowHealthPassiveAbilities() { ApplyPassiveAbilities(&UnitAbility::isLowHealthAbility); }
+    void ApplyManyVisibleEnemiesPassiveAbilities() { ApplyPassiveAbilities(&UnitAbility::isManyEnemiesVisibleAbility); }
+    void RemoveAlwaysOnPassiveAbilities() { RemovePassiveAbilities(&UnitAbility::isAlwaysOnAbility); }
+    void RemoveNoMovementPassiveAbilities() { RemovePassiveAbilities(&UnitAbility::isNoMoveAbility); }
+    void RemoveLowMovementPassiveAbilities() { RemovePassiveAbilities(&UnitAbility::isLowMoveAbility); }
+    void RemoveHighMovementPassiveAbilities() { RemovePassiveAbilities(&UnitAbility::isHighMoveAbility); }
+    void RemoveLowHealthPassiveAbilities() { RemovePassiveAbilities(&UnitAbility::isLowHealthAbility); }
+    void RemoveManyVisibleEnemiesPassiveAbilities() {
+        RemovePassiveAbilities(&UnitAbility::isManyEnemiesVisibleAbility);
+    }
+    void RemoveAuraPassiveAbilities() { RemovePassiveAbilities(&UnitAbility::isAuraPassiveAbility); }
     bool CheckForAbility(const std::string& abilityName) const;
     bool CheckIfManyEnemiesVisible();
     static void RefreshPassiveAbilities();
@@ -273,6 +299,8 @@ public:
     void SetAbilityTargetTile(Ref<Tile> tile) { abilityTargetTile = tile; }
     void UnitAbilityTargetSelected(Ref<Tile> tile);
     void UnitAbilityTargetSelected(TileList list);
+    /// Whether an ability is on its way from the choice of its target to its delivery.
+    static bool IsAnyoneCasting();
     /// A plain targeted use without refusals, log lines, experience or chain.
     void ActivateTargetAbilityAI(AbilityPtr unitAbility, TileList list);
 
@@ -287,6 +315,8 @@ public:
     void BoostIntimidation(float val);
     void ReduceBloodLust(int val);
     void BoostBloodLust(int val);
+    /// Weighs the friends around the unit against the enemies. The balance is only logged: it moves no courage.
+    void ModifyCourageFromNumbers();
     static void ModifyMoraleDueToDeath(Ref<UnitQN> killedUnit);
 
     // --- Death: unit_death.cpp ---
@@ -372,7 +402,7 @@ private:
     void OnDisable() override;
 
     void SetUpMarkers();
-    void SetUpShooting();
+    void InitShootPoint();
     void SetUpNavigation();
     void ApplyRoundRegeneration();
     void GainRoundActionPoints();
@@ -395,6 +425,7 @@ private:
     void EndWalk();
     void SendAgentTo(Ref<Tile> goal, bool byPlayer);
     void BlockNavigation();
+    Routine DoRotateToUnit(Ref<UnitQN> unit);
     Routine TurnTowards(Vec3 direction);
     Routine RotateTurretToOrigin();
 
@@ -415,13 +446,14 @@ private:
     std::string InflictConditions(const AttackInstance& attack);
     void ShakeBystanders();
     void SplashAround(const AttackInstance& attack);
-    /// Damage that no armour stops and nobody answers.
-    void TakeBlast(int damage);
     bool CanCounter(const AttackInstance& attack) const;
     void RefreshLowHealthPassives();
 
     void TakeEffectDamage(const EffectAttr& effect, bool lasting);
     void ApplyVitalEffect(const EffectAttr& effect, bool lasting);
+    /// Passes over those whose name the unit already carries.
+    void ApplyPassiveAbilities(PassiveTrigger trigger);
+    void RemovePassiveAbilities(PassiveTrigger trigger);
     void RefreshManyEnemiesPassives();
     std::vector<Ref<UnitQN>> ReceiversAround(const UnitAbility& ability);
     void FireAround(const UnitAbility& ability, bool onDeath);
@@ -458,6 +490,8 @@ private:
     void ShowFall();
     void ShowAbilityAnimation(const UnitAbility& ability);
     void ShowAbilityUse(const UnitAbility& ability);
+    void PlayUseSound(const UnitAbility& ability);
+    void ShowUseEffect(const UnitAbility& ability);
     void ShowAbilityFailure(const UnitAbility& ability);
     void ShowAbilityHits(const UnitAbility& ability, const TileList& tiles);
     void ShowTargetEffect(const UnitAbility& ability, Ref<Tile> tile);

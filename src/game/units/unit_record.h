@@ -193,6 +193,32 @@ struct UnitRecord {
     float bonusDefend = 0, bonusCritDef = 0, bonusDmgReduc = 0;
     float bonusAPCostAttack = 0, bonusAPCostMove = 0;
 
+    float GetPerkHP() const { return bonusHP; }
+    float GetPerkAP() const { return bonusAP; }
+    float GetPerkHPGain() const { return bonusHPGain; }
+    float GetPerkAPGain() const { return bonusAPGain; }
+    float GetPerkTurnPriority() const { return bonusTurnPriority; }
+    float GetPerkMoveRange() const { return bonusMoveRange; }
+    float GetPerkSight() const { return bonusSight; }
+    float GetPerkMovePerTurn() const { return bonusMovePerTurn; }
+    float GetPerkAttackPerTurn() const { return bonusAttackPerTurn; }
+    float GetPerkCounterPerTurn() const { return bonusCounterPerTurn; }
+    float GetPerkAttackRange() const { return bonusAttackRange; }
+    float GetPerkDmgRMin() const { return bonusDmgRMin; }
+    float GetPerkDmgRMax() const { return bonusDmgRMax; }
+    float GetPerkDmgMMin() const { return bonusDmgMMin; }
+    float GetPerkDmgMMax() const { return bonusDmgMMax; }
+    float GetPerkDmgCounter() const { return bonusDmgCounter; }
+    float GetPerkRangeAttack() const { return bonusAttR; }
+    float GetPerkMeleeAttack() const { return bonusAttM; }
+    float GetPerkRangeCritical() const { return bonusCritR; }
+    float GetPerkMeleeCritical() const { return bonusCritM; }
+    float GetPerkDefend() const { return bonusDefend; }
+    float GetPerkCritDef() const { return bonusCritDef; }
+    float GetPerkAPCostAttack() const { return bonusAPCostAttack; }
+    float GetPerkAPCostMove() const { return bonusAPCostMove; }
+    int GetPerkDmgReduc() const { return static_cast<int>(bonusDmgReduc); }
+
     // The computer player's notes on the unit.
     /// Has been seen or hit, which wakes a unit that lies in wait.
     bool triggered = false;

@@ -114,55 +114,63 @@ float UnitQN::GetTileHPGain() const { return Ground(*this, &Tile::HPGainModifier
 float UnitQN::GetTileAPGain() const { return Ground(*this, &Tile::APGainModifier); }
 float UnitQN::GetTileSight() const { return Ground(*this, &Tile::sightModifier); }
 float UnitQN::GetTileAttackRange() const { return Ground(*this, &Tile::attRangeModifier); }
-float UnitQN::GetTileDamage() const { return Ground(*this, &Tile::damageModifier); }
-float UnitQN::GetTileAttack() const { return Ground(*this, &Tile::attackModifier); }
-float UnitQN::GetTileCritical() const { return Ground(*this, &Tile::criticalModifier); }
+float UnitQN::GetTileDmgMMax() const { return Ground(*this, &Tile::damageModifier); }
+float UnitQN::GetTileMeleeAttack() const { return Ground(*this, &Tile::attackModifier); }
+float UnitQN::GetTileMeleeCritical() const { return Ground(*this, &Tile::criticalModifier); }
 float UnitQN::GetTileDefend() const { return Ground(*this, &Tile::defendModifier); }
 float UnitQN::GetTileCritDef() const { return Ground(*this, &Tile::critDefModifier); }
 
-int UnitQN::GetFullHP() const { return fullHP + Whole(bonusHP); }
-int UnitQN::GetFullAP() const { return fullAP + Whole(bonusAP); }
-int UnitQN::GetHPGainMin() const { return HPGainMin + Whole(bonusHPGain) + Whole(GetTileHPGain()); }
-int UnitQN::GetHPGainMax() const { return HPGainMax + Whole(bonusHPGain) + Whole(GetTileHPGain()); }
-int UnitQN::GetAPGainMin() const { return APGainMin + Whole(bonusAPGain) + Whole(GetTileAPGain()); }
-int UnitQN::GetAPGainMax() const { return APGainMax + Whole(bonusAPGain) + Whole(GetTileAPGain()); }
-int UnitQN::GetTurnPriority() const { return GetUnitTurnPriority() + Whole(bonusTurnPriority); }
-int UnitQN::GetMoveRange() const { return GetUnitMoveRange() + Whole(bonusMoveRange); }
-int UnitQN::GetSight() const { return GetUnitSight() + Whole(bonusSight) + Whole(GetTileSight()); }
-int UnitQN::GetMovePerTurn() const { return GetUnitMovePerTurn() + Whole(bonusMovePerTurn); }
-int UnitQN::GetAttackPerTurn() const { return GetUnitAttackPerTurn() + Whole(bonusAttackPerTurn); }
-int UnitQN::GetCounterPerTurn() const { return counterPerTurn + Whole(bonusCounterPerTurn); }
-int UnitQN::GetDmgReduc() const { return std::max(0, GetUnitDmgReduc() + Whole(bonusDmgReduc)); }
-int UnitQN::GetAPCostAttack() const { return GetUnitAPCostAttack() + Whole(bonusAPCostAttack); }
-int UnitQN::GetAPCostMove() const { return GetUnitAPCostMove() + Whole(bonusAPCostMove); }
-float UnitQN::GetCounterDmgModifier() const { return GetUnitCounterDmgModifier() + bonusDmgCounter; }
+int UnitQN::GetFullHP() const { return fullHP + Whole(GetPerkHP()); }
+int UnitQN::GetFullAP() const { return fullAP + Whole(GetPerkAP()); }
+int UnitQN::GetHPGainMin() const { return HPGainMin + Whole(GetPerkHPGain()) + Whole(GetTileHPGain()); }
+int UnitQN::GetHPGainMax() const { return HPGainMax + Whole(GetPerkHPGain()) + Whole(GetTileHPGain()); }
+int UnitQN::GetAPGainMin() const { return APGainMin + Whole(GetPerkAPGain()) + Whole(GetTileAPGain()); }
+int UnitQN::GetAPGainMax() const { return APGainMax + Whole(GetPerkAPGain()) + Whole(GetTileAPGain()); }
+int UnitQN::GetTurnPriority() const { return GetUnitTurnPriority() + Whole(GetPerkTurnPriority()); }
+int UnitQN::GetMoveRange() const { return GetUnitMoveRange() + Whole(GetPerkMoveRange()); }
+int UnitQN::GetSight() const { return GetUnitSight() + Whole(GetPerkSight()) + Whole(GetTileSight()); }
+int UnitQN::GetMovePerTurn() const { return GetUnitMovePerTurn() + Whole(GetPerkMovePerTurn()); }
+int UnitQN::GetAttackPerTurn() const { return GetUnitAttackPerTurn() + Whole(GetPerkAttackPerTurn()); }
+int UnitQN::GetCounterPerTurn() const { return counterPerTurn + Whole(GetPerkCounterPerTurn()); }
+int UnitQN::GetDmgReduc() const { return std::max(0, GetUnitDmgReduc() + GetPerkDmgReduc()); }
+int UnitQN::GetAPCostAttack() const { return GetUnitAPCostAttack() + Whole(GetPerkAPCostAttack()); }
+int UnitQN::GetAPCostMove() const { return GetUnitAPCostMove() + Whole(GetPerkAPCostMove()); }
+float UnitQN::GetCounterDmgModifier() const { return GetUnitCounterDmgModifier() + GetPerkDmgCounter(); }
 
 int UnitQN::GetAttackRangeMax() const {
     if (attackMode == AttackMode::Melee) return attackRangeMelee;
-    return std::max(GetAttackRangeMin(), attackRangeMax + Whole(bonusAttackRange) + Whole(GetTileAttackRange()));
+    return std::max(GetAttackRangeMin(), attackRangeMax + Whole(GetPerkAttackRange()) + Whole(GetTileAttackRange()));
 }
 
 // The ground raises only the upper end of a damage range.
-int UnitQN::GetRangeDamageMin() const { return GetUnitRangeDamageMin() + Whole(bonusDmgRMin); }
-int UnitQN::GetMeleeDamageMin() const { return GetUnitMeleeDamageMin() + Whole(bonusDmgMMin); }
-int UnitQN::GetRangeDamageMax() const { return GetUnitRangeDamageMax() + Whole(bonusDmgRMax) + Whole(GetTileDamage()); }
-int UnitQN::GetMeleeDamageMax() const { return GetUnitMeleeDamageMax() + Whole(bonusDmgMMax) + Whole(GetTileDamage()); }
+int UnitQN::GetRangeDamageMin() const { return GetUnitRangeDamageMin() + Whole(GetPerkDmgRMin()); }
+int UnitQN::GetMeleeDamageMin() const { return GetUnitMeleeDamageMin() + Whole(GetPerkDmgMMin()); }
+int UnitQN::GetRangeDamageMax() const {
+    return GetUnitRangeDamageMax() + Whole(GetPerkDmgRMax()) + Whole(GetTileDmgRMax());
+}
+int UnitQN::GetMeleeDamageMax() const {
+    return GetUnitMeleeDamageMax() + Whole(GetPerkDmgMMax()) + Whole(GetTileDmgMMax());
+}
 
 float UnitQN::GetRangeAttack() const {
-    return ClampSkill(GetUnitRangeAttack() + bonusAttR + GetTileAttack() +
+    return ClampSkill(GetUnitRangeAttack() + GetPerkRangeAttack() + GetTileRangeAttack() +
                       attackSameEnemyHitBonus * static_cast<float>(attacksOnSameEnemy));
 }
 
 float UnitQN::GetMeleeAttack() const {
-    return ClampSkill(GetUnitMeleeAttack() + bonusAttM + GetTileAttack() +
+    return ClampSkill(GetUnitMeleeAttack() + GetPerkMeleeAttack() + GetTileMeleeAttack() +
                       repeatedHitMeleeBonus * static_cast<float>(successfulHitsThisTurn) +
                       attackSameEnemyHitBonus * static_cast<float>(attacksOnSameEnemy));
 }
 
-float UnitQN::GetRangeCritical() const { return ClampSkill(GetUnitRangeCritical() + bonusCritR + GetTileCritical()); }
-float UnitQN::GetMeleeCritical() const { return ClampSkill(GetUnitMeleeCritical() + bonusCritM + GetTileCritical()); }
-float UnitQN::GetDefend() const { return ClampSkill(GetUnitDefend() + bonusDefend + GetTileDefend()); }
-float UnitQN::GetCritDef() const { return ClampSkill(GetUnitCritDef() + bonusCritDef + GetTileCritDef()); }
+float UnitQN::GetRangeCritical() const {
+    return ClampSkill(GetUnitRangeCritical() + GetPerkRangeCritical() + GetTileRangeCritical());
+}
+float UnitQN::GetMeleeCritical() const {
+    return ClampSkill(GetUnitMeleeCritical() + GetPerkMeleeCritical() + GetTileMeleeCritical());
+}
+float UnitQN::GetDefend() const { return ClampSkill(GetUnitDefend() + GetPerkDefend() + GetTileDefend()); }
+float UnitQN::GetCritDef() const { return ClampSkill(GetUnitCritDef() + GetPerkCritDef() + GetTileCritDef()); }
 
 float UnitQN::GetRangeToHitModifier(Ref<Tile> targetTile) const {
     const int distance = GridManager::Distance(occupiedTile, targetTile);

@@ -12,6 +12,7 @@
 #include "game/grid/tile.h"
 #include "game/party/xp_manager.h"
 #include "game/units/unit_qn.h"
+#include "game/units/unit_qn_animation.h"
 #include "game/units/unit_support.h"
 
 namespace sixfold {
@@ -28,7 +29,30 @@ bool IsMindControl(const UnitAbility& ability) {
     return Contains(kNames, ability.name);
 }
 
+/// Lives as long as one targeted use, however that ends. An order given meanwhile could walk a unit onto the tile
+/// that the ability is about to fill.
+class Cast {
+public:
+    Cast() { ++underWay; }
+    Cast(const Cast&) = delete;
+    Cast& operator=(const Cast&) = delete;
+    ~Cast() { --underWay; }
+
+    static inline int underWay = 0;
+};
+
+void TraceFriendlyFilter(const UnitQN& caster, const Tile& tile) {
+    if (!caster.IsOfPlayerFaction()) {
+        Log::Debug(caster.factionID == kAllyFactionID ? "SCENARIO 2 - HIT" : "SCENARIO 1 - HIT");
+        return;
+    }
+    Log::Debug("SCENARIO 3 - HIT");
+    if (tile.unit) Log::Debug("VALIDATION CHECK - FRIENDLY ABILITY TRIGGERED");
+}
+
 } // namespace
+
+bool UnitQN::IsAnyoneCasting() { return Cast::underWay > 0; }
 
 void UnitQN::UnitAbilityTargetSelected(Ref<Tile> tile) {
     if (!activeAbilityPendingTarget) return;
@@ -47,6 +71,7 @@ void UnitQN::UnitAbilityTargetSelected(TileList list) {
 }
 
 Routine UnitQN::UnitAbilityTargetSelectedRoutine(AbilityPtr ability, TileList tiles) {
+    const Cast cast;
     const Ref<Tile> chosenTile = abilityTargetTile ? abilityTargetTile : tiles.back();
     co_await NextFrame();
     const Ref<UnitQN> firstTarget = tiles.front()->unit;
@@ -103,6 +128,8 @@ void UnitQN::DeliverToTiles(const AbilityPtr& ability, const TileList& tiles, Ta
         return;
     }
     for (const Ref<Tile> tile : tiles) {
+        if (use == TargetedUse::Full && ability->targetType == AbilityTargetType::Friendly)
+            TraceFriendlyFilter(*this, *tile);
         Deliver(*ability, tile);
         // An effect on the ground shows again as it takes hold, whoever laid it.
         const bool shows = !ability->targetEffectCentreOnly || tile == tiles.back();
@@ -136,6 +163,7 @@ void UnitQN::TeleportTo(Ref<Tile> tile, TargetedUse use) {
     occupiedTile->ClearUnit();
     occupiedTile = tile;
     tile->unit = this;
+    animationQN->GoToCorrectIdle();
     if (use == TargetedUse::Plain) return;
     RefreshAuraAbilities();
     if (tile->collectible && tile->collectible->CanBeTakenBy(this)) tile->collectible->Trigger(this);
@@ -163,13 +191,15 @@ void UnitQN::ActivateTargetAbilityAI(AbilityPtr unitAbility, TileList list) {
 }
 
 Routine UnitQN::UnitAbilityTargetSelectedRoutineAI(AbilityPtr ability, TileList tiles) {
+    const Cast cast;
     co_await NextFrame();
     if (ability->RollFailure()) {
         ShowAbilityFailure(*ability);
         co_return;
     }
     ShowUnitStatusMessage(ability->name);
-    ShowAbilityUse(*ability);
+    PlayUseSound(*ability);
+    ShowUseEffect(*ability);
     ShowAbilityHits(*ability, tiles);
     co_await Seconds(ability->delay);
     if (!IsDestroyed()) DeliverToTiles(ability, tiles, TargetedUse::Plain);

@@ -66,6 +66,7 @@ void UnitQN::OnNewRound(int round) {
         if (StartsWithFullActionPoints()) GainAP(GetFullAP());
         return;
     }
+    ModifyCourageFromNumbers();
     ApplyRoundRegeneration();
     UpdateAttackerList();
     GainRoundActionPoints();

@@ -148,10 +148,13 @@ void UnitQN::RemoveObstacle() {
 }
 
 void UnitQN::RotateToUnit(Ref<UnitQN> unit) {
-    if (dontRotate || !occupiedTile || !unit->occupiedTile) return;
+    if (!dontRotate && occupiedTile && unit->occupiedTile) StartRoutine(DoRotateToUnit(unit));
+}
+
+Routine UnitQN::DoRotateToUnit(Ref<UnitQN> unit) {
     const Vec3 direction = unit->occupiedTile->pos - occupiedTile->pos;
     if (!Faces(object(), direction)) animationQN->PlayRotate();
-    StartRoutine(TurnTowards(direction));
+    co_await TurnTowards(direction);
 }
 
 Routine UnitQN::TurnTowards(Vec3 direction) {

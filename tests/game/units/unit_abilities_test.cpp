@@ -41,11 +41,13 @@ TEST_F(UnitAbilitiesTest, RefusalsComeInTheirOrder) {
 TEST_F(UnitAbilitiesTest, AUseGrowsWithLevelReachesItsSideAndCoolsDown) {
     Fight("a P f . P");
     hero->levelNum = 3;
-    const AbilityPtr heal = Teach(hero, "like: Rally, effectType: DirectPositive, aoeRange: 2, cost: 8, cdDuration: 2, effects: [HPGain 5]");
+    const AbilityPtr heal = Teach(
+        hero, "like: Rally, effectType: DirectPositive, aoeRange: 2, cost: 8, cdDuration: 2, effects: [HPGain 5]");
     for (const Ref<UnitQN> unit : UnitControl::GetAllUnit()) unit->HP = 50;
     EXPECT_EQ(hero->ActivateAbility(0), kAbilityAvailable);
     RunUntilIdle();
-    for (const auto& [column, life] : {std::pair{0, 50}, {1, 61}, {2, 61}, {4, 50}}) EXPECT_EQ(UnitAt(column, 0)->HP, life);
+    for (const auto& [column, life] : {std::pair{0, 50}, {1, 61}, {2, 61}, {4, 50}})
+        EXPECT_EQ(UnitAt(column, 0)->HP, life);
     EXPECT_EQ(hero->AP, 22);
     EXPECT_EQ(AbilityManagerQN::GetUnitAbility(heal->ID)->effectAttrs[0].value, 5) << "the original is untouched";
     PassCycles(1);
@@ -117,26 +119,57 @@ TEST_F(UnitAbilitiesTest, TheLookOfAGroundEffectLastsAsLongAsItDoes) {
     Teach(hero, "like: Ground, aoeRange: 0, targetEffect: Burning Ground, effects: [HPDamage 5 for 1]");
     Cast(At(2, 0));
     Run(3);
-    EXPECT_EQ(std::ranges::count_if(At(2, 0)->object().Children(), [](Ref<Object> child) { return child->name.ends_with("Ground"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(At(2, 0)->object().Children(),
+                                    [](Ref<Object> child) { return child->name.ends_with("Ground"); }),
+              1);
     EndTurn();
     Step(2);
-    EXPECT_TRUE(std::ranges::none_of(At(2, 0)->object().Children(), [](Ref<Object> child) { return child->name.ends_with("Ground"); }));
+    EXPECT_TRUE(std::ranges::none_of(At(2, 0)->object().Children(),
+                                     [](Ref<Object> child) { return child->name.ends_with("Ground"); }));
 }
 
 TEST_F(UnitAbilitiesTest, AnEmptyLineIsRefusedUnpaid) {
-    Fight("P T a");
-    Teach(hero, "like: Lance, cost: 5");
-    hero->ActivateAbility(0);
-    hero->UnitAbilityTargetSelected(TileList{});
+    Fight("P . a");
+    Teach(hero, "like: Lance, cost: 5, effects: [HPDamage 5]");
+    // Aimed at its own tile, the line points off this board of one row.
+    Cast(At(0, 0));
+    EXPECT_EQ(messages, std::vector<std::string>{"No target!"});
     EXPECT_EQ(hero->AP, 30);
-    EXPECT_EQ(hero->IsAbilityAvailable(0), kAbilityAwaitsTarget);
+    At(2, 0)->OnTouchMouseDown();
+    RunUntilIdle();
+    EXPECT_EQ(enemy->HP, 95) << "the aim was kept";
+}
+
+TEST_F(UnitAbilitiesTest, ADoubleClickDoesNotWalkTheCasterIntoItsOwnSummon) {
+    Fight("P . . T a");
+    hero->summonedUnits = {Templates::Find<UnitQN>("Units/Dummy")};
+    Teach(hero, "like: Summon, cost: 0, effects: [SpawnUnit]");
+    hero->ActivateAbility(0);
+    At(2, 0)->OnTouchMouseDown();
+    Run(0.15F);
+    At(2, 0)->OnTouchMouseDown();
+    RunUntilIdle();
+    EXPECT_EQ(hero->occupiedTile, At(0, 0));
+    EXPECT_EQ(UnitAt(2, 0)->unitName, "Dummy");
+}
+
+TEST_F(UnitAbilitiesTest, TheLitReachFollowsWhatAnAbilityHasDone) {
+    Fight("P a . . T a");
+    Teach(hero, "like: Burst, cost: 0, effects: [HPDamage 500]");
+    hero->ActivateAbility(0);
+    RunUntilIdle();
+    EXPECT_TRUE(At(2, 0)->walkableToSelected) << "the enemy in the way is dead";
+    Teach(hero, "like: Self, cost: 0, effects: [DisableMovement for 1]");
+    hero->ActivateAbility(0);
+    EXPECT_TRUE(GridManager::walkableList.empty());
 }
 
 TEST_F(UnitAbilitiesTest, ChainsResolveOnTheSameTileForPlayerAndComputer) {
     Fight("P . a");
     hero->attMelee = enemy->attMelee = 2;
     const AbilityPtr second = Ability("like: [Strike, Follow-up], range: 6, effects: [HPDamage 2]");
-    const std::string fields = fmt::format("like: Curse, cost: 0, effects: [HPDamage 1], chainedAbilityIDList: [{}]", second->ID);
+    const std::string fields =
+        fmt::format("like: Curse, cost: 0, effects: [HPDamage 1], chainedAbilityIDList: [{}]", second->ID);
     Teach(hero, fields);
     Cast(At(2, 0));
     EXPECT_EQ(enemy->HP, 97) << "the second link rolls with its caster's skill";
