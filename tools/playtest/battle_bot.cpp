@@ -169,6 +169,10 @@ void Bot::Begin() {
         return false;
     });
     WaitUntil(IsPlayersMove);
+    if (ObjectiveManager::instance->isTutorial) {
+        player_.Wait(kWindowClosingTime);
+        DismissMessages();
+    }
 }
 
 void Bot::Play(int turns) {
