@@ -2,11 +2,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/scenes.h"
 #include "game/battle/equipment_manager.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/objective_manager.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/campaign/tutorials.h"
 #include "game/grid/grid_manager.h"
 #include "game/grid/tile.h"
 #include "game/units/unit_qn.h"
@@ -26,6 +28,8 @@ constexpr double kLongestBattle = 4 * 3600;
 constexpr float kStandOffTime = 60;
 /// What an action still needs after it has been reported complete: reselection, a chained effect.
 constexpr float kSettlingTime = 0.2F;
+/// A window on its way out still shows its buttons.
+constexpr float kWindowClosingTime = 1;
 constexpr int kMostActionsPerHero = 12;
 /// The buttons that send a message or a help page away.
 constexpr std::string_view kDismissals[] = {"End Anyway", "Understood", "Next", "Close"};
@@ -156,10 +160,14 @@ bool Bot::ClickIfThere(std::string_view control) {
 }
 
 void Bot::DismissMessages() {
-    for (const std::string_view control : kDismissals) ClickIfThere(control);
+    for (const std::string_view control : kDismissals) {
+        if (ClickIfThere(control)) player_.Wait(kWindowClosingTime);
+    }
 }
 
 void Bot::Begin() {
+    // The tutorial's prompt comes late, and would cover the board in the middle of an order.
+    if (FindFirst<TutorialWindowMgr>()) player_.Wait(TutorialWindowMgr::kDelay + kWindowClosingTime);
     const Ref<EquipmentManager> equipment = GameControlQN::instance->equipMgr;
     WaitUntil([&] {
         if (equipment->partyReady) return true;

@@ -32,7 +32,6 @@ void TutorialWindowMgr::Describe(Schema<TutorialWindowMgr>& schema) {
 }
 
 Routine TutorialWindowMgr::Prompt() {
-    constexpr float kDelay = 2.5F;
     constexpr std::string_view kShownKey = "TutorialWindowShown1";
     co_await Seconds(kDelay);
     if (!Prefs().GetString(kShownKey).empty()) co_return;

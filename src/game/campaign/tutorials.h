@@ -24,6 +24,8 @@ class TutorialWindowMgr final : public Component {
 public:
     static void Describe(Schema<TutorialWindowMgr>& schema);
 
+    static constexpr float kDelay = 2.5F;
+
     Ref<UIConfirmDialog> tutorialDialogWindow;
 
 private:
