@@ -31,6 +31,7 @@ constexpr float kSettlingTime = 0.2F;
 /// A window on its way out still shows its buttons.
 constexpr float kWindowClosingTime = 1;
 constexpr int kMostActionsPerHero = 12;
+constexpr int kMostIdleTurns = 40;
 /// The buttons that send a message or a help page away.
 constexpr std::string_view kDismissals[] = {"End Anyway", "Understood", "Next", "Close"};
 
@@ -103,7 +104,7 @@ PlayFailure Stall(std::string_view what) {
 
 class Bot {
 public:
-    explicit Bot(Player& player) : player_(player) {
+    explicit Bot(Player& player, Effort effort = Effort::Fight) : player_(player), effort_(effort) {
         if (!GameControlQN::instance || !UIWidgets::instance) throw PlayFailure("this scene is not a battle");
     }
 
@@ -127,6 +128,7 @@ private:
     void EndTurn();
 
     Player& player_;
+    const Effort effort_;
     const double began_ = Clock::Time();
     Stillness battle_;
     Stillness life_;
@@ -135,7 +137,8 @@ private:
 
 void Bot::WaitUntil(const std::function<bool()>& done) {
     const auto isOver = [&] {
-        if (battle_.Since(BattleState()) > kStallTime) throw Stall("has made no progress for two minutes");
+        const std::uint64_t progress = effort_ == Effort::Fight ? BattleState() : BattleState() + GameControlQN::roundCounter;
+        if (battle_.Since(progress) > kStallTime) throw Stall("has made no progress for two minutes");
         if (Clock::Time() - began_ > kLongestBattle) throw Stall("does not come to an end");
         caution_ = 1 - Clamp01(static_cast<float>(life_.Since(LifeState())) / kStandOffTime);
         return GameControlQN::battleEnded || done();
@@ -193,7 +196,9 @@ void Bot::Play(int turns) {
 
 void Bot::PlayTurn() {
     player_.Note(fmt::format("round {}", GameControlQN::roundCounter));
-    for (const Ref<UnitQN> hero : HeroesToPlay()) PlayHero(hero);
+    if (effort_ == Effort::Fight) {
+        for (const Ref<UnitQN> hero : HeroesToPlay()) PlayHero(hero);
+    }
     if (!GameControlQN::battleEnded) EndTurn();
 }
 
@@ -278,15 +283,15 @@ bool IsPlayersMove() { return GameControlQN::IsPlayerTurn() && IsBoardIdle(); }
 
 void PlayTurns(Player& player, int turns) { Bot(player).Play(turns); }
 
-BattleOutcome PlayBattle(Player& player) {
-    Bot bot(player);
+BattleOutcome PlayBattle(Player& player, Effort effort) {
+    Bot bot(player, effort);
     const auto log = std::make_shared<Hash>();
     UIWidgets::onLogMessageE.Subscribe(GameControlQN::instance, [log](const std::string& line) {
         log->Add(line);
         Log::Info(line);
     });
-    bot.Play(std::numeric_limits<int>::max());
-    return {.won = GameControlQN::GetGameState() != GameState::GameLost,
+    bot.Play(effort == Effort::Fight ? std::numeric_limits<int>::max() : kMostIdleTurns);
+    return {.won = GameControlQN::battleEnded && GameControlQN::GetGameState() != GameState::GameLost,
             .rounds = GameControlQN::roundCounter,
             .digest = fmt::format("{:016x}", log->Value())};
 }

@@ -11,10 +11,13 @@ struct BattleOutcome {
     std::string digest;
 };
 
+/// A party that only ends its turns shows whether a battle wins itself. It gives up if nobody comes for it.
+enum class Effort { Fight, OnlyEndTurns };
+
 /// Plays the running battle scene from wherever it stands (deployment, briefing or mid-fight) until it is won or
 /// lost, by taps and buttons alone; it reads the board but never writes to it. The result screen is left to the
 /// caller. Throws `PlayFailure` when the battle stalls.
-BattleOutcome PlayBattle(Player& player);
+BattleOutcome PlayBattle(Player& player, Effort effort = Effort::Fight);
 
 /// The same for a number of the player's turns: it stops as the next one begins.
 void PlayTurns(Player& player, int turns);

@@ -32,6 +32,8 @@ struct Command {
         std::string name; ///< "SCENE" must be given; "--inputs" is an option.
         std::string help;
         std::string fallback;
+        /// An option without a value; its argument is empty unless it is given.
+        bool isFlag = false;
     };
     /// By parameter name.
     using Arguments = std::map<std::string, std::string>;

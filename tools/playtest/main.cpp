@@ -44,7 +44,9 @@ int Main(int argc, char** argv) {
         CLI::App* subcommand = app.add_subcommand(name, command.help);
         for (const Command::Parameter& parameter : command.parameters) {
             std::string& value = arguments[name][parameter.name] = parameter.fallback;
-            subcommand->add_option(parameter.name, value, parameter.help)->required(!parameter.name.starts_with('-'));
+            CLI::Option* option = parameter.isFlag ? subcommand->add_flag(parameter.name, value, parameter.help)
+                                                   : subcommand->add_option(parameter.name, value, parameter.help);
+            option->required(!parameter.name.starts_with('-'));
         }
     }
     CLI11_PARSE(app, argc, argv);

@@ -84,7 +84,9 @@ void LevelCast::PlaceUnit(const DataNode& mention, Ref<Tile> tile, Ref<Object> p
     unit->occupiedTile = tile;
     tile->unit = unit;
     placed_.push_back(unit);
-    if (mention.Has("joins") && mention["joins"].AsBool()) joiners_.push_back(unit);
+    const bool joins = mention.Has("joins") && mention["joins"].AsBool();
+    if (joins) joiners_.push_back(unit);
+    info_.units.at(unit->unitName).isFriend = joins || IsHeroSide(*unit);
 }
 
 void LevelCast::PlacePickup(const DataNode& name, Ref<Tile> tile) const {

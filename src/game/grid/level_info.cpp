@@ -7,6 +7,7 @@
 #include "engine/data/schema.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/lever_manager.h"
+#include "game/frontend/option_keys.h"
 #include "game/grid/grid_manager.h"
 #include "game/grid/tile.h"
 #include "game/units/unit_qn.h"
@@ -23,7 +24,8 @@ struct Growth {
             .Field("reward", &Growth::reward)
             .Field("skill", &Growth::skill)
             .Field("evasion", &Growth::evasion)
-            .Field("armour", &Growth::armour);
+            .Field("armour", &Growth::armour)
+            .Field("actionPoints", &Growth::actionPoints);
     }
 
     // Shares of the unit's own value.
@@ -34,6 +36,8 @@ struct Growth {
     float skill = 0;
     float evasion = 0;
     float armour = 0;
+    /// Only where attacks are paid for in action points: there the heroes strike more often with every level.
+    float actionPoints = 0;
 };
 
 const RegisterComponents<LevelInfo> registered;
@@ -62,6 +66,10 @@ void Strengthen(UnitQN& unit, float strength) {
     unit.defend += growth.evasion * steps;
     unit.damageReduc += TruncateToInt(growth.armour * steps);
     unit.levelNum = RoundToInt(strength);
+    if (options::BattleMode() == 1 && unit.fullAP > 0) {
+        const int gain = RoundToInt(growth.actionPoints * steps);
+        for (int* points : {&unit.fullAP, &unit.APGainMin, &unit.APGainMax}) *points += gain;
+    }
 }
 
 /// The tiles that can be walked to from `start`, units aside, with `door` standing open.
@@ -102,9 +110,15 @@ void CheckConnections(const TileList& tiles, Problems& problems) {
 void LevelInfo::AdjustUnit(UnitQN& unit) {
     if (!instance) return;
     const auto entry = instance->units.find(unit.unitName);
-    if (entry == instance->units.end()) return;
-    Strengthen(unit, entry->second.strength.value_or(instance->strength));
-    ReadValue(unit, entry->second.fields, {unit.object()});
+    const auto partyStrength = static_cast<float>(instance->partyLevel);
+    if (entry == instance->units.end()) {
+        // Whoever the party brings along: the companion, a mercenary, a turret. Heroes have their own growth.
+        if (!unit.isFighter && !unit.isShooter && !unit.isWizard) Strengthen(unit, partyStrength);
+        return;
+    }
+    const LevelUnit& kind = entry->second;
+    Strengthen(unit, kind.strength.value_or(kind.isFriend ? partyStrength : instance->strength));
+    ReadValue(unit, kind.fields, {unit.object()});
 }
 
 void LevelInfo::Check(Problems& problems) const {

@@ -14,6 +14,7 @@ class UnitQN;
 /// What a level makes of every unit of one name.
 struct LevelUnit {
     std::optional<float> strength; ///< In place of the level's.
+    bool isFriend = false;         ///< Those on the heroes' side grow with the heroes, not with the enemy.
     DataNode fields;               ///< Further fields of the unit, set after its stats are scaled.
 };
 

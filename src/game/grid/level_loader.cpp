@@ -171,7 +171,6 @@ void SetCast(const DataNode& level, const GridManager& grid, LevelCast& cast) {
     }
     auto& switcher = Require<FactionSwitcher>(level);
     switcher.sideSwitchers = cast.Joiners();
-    cast.Enlist(switcher.UlfCompanion);
     if (const Ref<MercManager> mercenaries = FindFirst<MercManager>()) {
         for (const Ref<UnitQN> unit : mercenaries->mercsList) cast.Enlist(unit);
     }
