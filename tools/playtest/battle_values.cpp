@@ -46,16 +46,18 @@ bool SomeoneCanConvert(const UnitQN& target) {
     return false;
 }
 
-/// What the blast of its death does to the player's side.
+/// What the blast of its death does to the player's side, less what it does to the enemy.
 float BlastHarm(const UnitQN& victim) {
     if (!victim.explodeOnDeath) return 0;
+    const float blast = Mean(victim.explodeOnDeathMinDamage, victim.explodeOnDeathMaxDamage);
+    // A fighter has to die sooner or later; a keg does not.
+    const float ownWeight = victim.isNonEssential ? kFriendlyFireWeight : kCounterWeight;
     float harm = 0;
     for (const Ref<Tile> tile : GridManager::GetTilesWithinRange(victim.occupiedTile, victim.explodeRadius)) {
-        if (tile->unit && UnitControl::IsPlayerSide(tile->unit->factionID)) {
-            harm += Mean(victim.explodeOnDeathMinDamage, victim.explodeOnDeathMaxDamage);
-        }
+        if (!tile->unit || tile->unit->isNonEssential) continue;
+        harm += UnitControl::IsPlayerSide(tile->unit->factionID) ? blast * ownWeight : -blast;
     }
-    return victim.isContainer ? harm : harm * kCounterWeight;
+    return harm;
 }
 
 /// Damage counts for more on the wounded, and most when it kills: that is what makes the party focus its fire.
@@ -66,7 +68,7 @@ float DamageValue(const UnitQN& victim, float damage) {
     float value = std::min(damage, life) * (1 + Wounds(victim) / 2);
     if (damage >= life) value += Menace(victim) * kAttacksSparedByKill;
     if (victim.isEnemyToKill) value *= kObjectiveWeight;
-    else if (victim.isNonEssential && victim.isContainer) value *= kSceneryWeight;
+    else if (victim.isNonEssential && victim.ignoredByAI) value *= kSceneryWeight;
     return damage >= life ? value - BlastHarm(victim) : value;
 }
 

@@ -8,11 +8,14 @@
 #include "game/battle/global_stats_qn.h"
 #include "game/campaign/slot_keys.h"
 #include "game/inventory/hand_slots.h"
+#include "game/inventory/inv_database.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/inventory/item_keys.h"
 #include "game/party/hero_classes.h"
 #include "game/party/hero_growth.h"
 #include "game/party/xp_manager.h"
 #include "game/units/unit_qn.h"
+#include "playtest/outfitter.h"
 #include "playtest/player.h"
 
 namespace sixfold {
@@ -20,7 +23,6 @@ namespace {
 
 using Kind = InvBaseItem::Slot;
 
-/// In the order in which a player comes by them, after the weapon.
 constexpr std::pair<GearSlot, Kind> kArmoury[] = {
     {GearSlot::Torso, Kind::Armour},  {GearSlot::Helmet, Kind::Helmet},      {GearSlot::Boot, Kind::Boots},
     {GearSlot::Bracer, Kind::Gloves}, {GearSlot::Shoulder, Kind::Shoulders}, {GearSlot::Ring, Kind::Ring},
@@ -28,37 +30,35 @@ constexpr std::pair<GearSlot, Kind> kArmoury[] = {
     {GearSlot::Cloak, Kind::Cloak},   {GearSlot::Trinkit, Kind::Ammo},       {GearSlot::Bomb, Kind::Bomb},
 };
 
-// Gear by the hero's level: none at first, then three pieces for every two levels, of rising level and quality.
-int PiecesAt(int level) { return level * 3 / 2 - 1; }
-int ItemLevelAt(int level) { return 14 + level * 3 / 2; }
-InvGameItem::Quality QualityAt(int level) {
-    using Quality = InvGameItem::Quality;
-    return static_cast<Quality>(std::min(Rank(Quality::Sturdy) + level / 4, Rank(Quality::Superior)));
-}
+/// The price of what one hero wears, from level 1 on, as `playtest campaign` measures it. Level 1 has yet to shop.
+constexpr int kGearValues[] = {0, 1400, 3800, 7500, 12000, 17500, 25000, 33500, 42000, 52000, 61000, 70000};
+/// A hero's dearest piece is worth about this share of it all, and this much more.
+constexpr float kDearestShare = 0.12F;
+constexpr int kDearestExtra = 1500;
+constexpr int kMostFinds = 2000;
 
-/// Null when no item of that kind is to be had yet.
-ItemPtr DrawGear(Kind kind, int level) {
-    std::vector<Asset<InvBaseItem>> choices;
-    for (const std::string& name : Assets<InvBaseItem>::Names()) {
-        const Asset<InvBaseItem> item = Assets<InvBaseItem>::Find(name);
-        if (item->slot == kind && item->minItemLevel <= ItemLevelAt(level)) choices.push_back(item);
+/// Finds item after item, and keeps each that is better than the one worn, until all is worth what it should be.
+void WriteGear(int hero, const UnitQN& heroTemplate, int level) {
+    const HandSlots hands = HandSlotsOf(heroTemplate.unitName);
+    std::map<Kind, GearSlot> places{{hands.weapon.kind, GearSlot::Weapon}, {hands.offHand.kind, GearSlot::Shield}};
+    for (const auto& [place, kind] : kArmoury) places.emplace(kind, place);
+
+    const int budget = kGearValues[Clamp(level, 1, Count(kGearValues)) - 1];
+    const int dearest = RoundToInt(static_cast<float>(budget) * kDearestShare) + kDearestExtra;
+    const ItemTemplates catalogue = InvDatabase::Catalogue();
+    std::map<Kind, ItemPtr> worn;
+    for (int finds = 0, value = 0; value < budget && finds < kMostFinds; ++finds) {
+        const ItemPtr item = DrawItem(Random::Pick(catalogue));
+        const int price = InventoryManager::CalculateValue(item);
+        if (!places.contains(item->BaseItem()->slot) || price > dearest) continue;
+        ItemPtr& old = worn[item->BaseItem()->slot];
+        if (UseOf(item, heroTemplate) <= UseOf(old, heroTemplate)) continue;
+        value += price - InventoryManager::CalculateValue(std::exchange(old, item));
     }
-    if (choices.empty()) return nullptr;
-    const Asset<InvBaseItem> item = Random::Pick(choices);
-    return MakeItem(item, QualityAt(level), std::min(ItemLevelAt(level), item->maxItemLevel));
-}
 
-void WriteGear(int hero, const std::string& heroClass, int level) {
-    const int pieces = PiecesAt(level);
-    if (pieces < 1) return;
     const HeroItemKeys keys = HeroItemKeys::InActiveSlot(hero);
-    const HandSlots hands = HandSlotsOf(heroClass);
-    const ItemPtr weapon = DrawGear(hands.weapon.kind, level);
-    keys.Gear(GearSlot::Weapon).Write(weapon);
-    keys.Gear(GearSlot::Shield).Write(hands.IsTwoHanded() ? weapon : DrawGear(hands.offHand.kind, level));
-    for (int i = 0; i < std::min(pieces - 1, Count(kArmoury)); ++i) {
-        keys.Gear(kArmoury[i].first).Write(DrawGear(kArmoury[i].second, level));
-    }
+    for (const auto& [kind, item] : worn) keys.Gear(places.at(kind)).Write(item);
+    if (hands.IsTwoHanded()) keys.Gear(GearSlot::Shield).Write(worn[hands.weapon.kind]);
 }
 
 /// The game's own level-ups, run on a copy of the hero that never wakes.
@@ -94,7 +94,7 @@ void WriteFitParty(int level, const std::vector<std::string>& classes) {
         Prefs().SetString(HeroKey(hero, " Class"), classes[hero]);
         Prefs().SetString(HeroKey(hero, " Hero Name"), kQuickTeam.at(hero).heroName);
         WriteGrowth(hero, heroTemplate, level);
-        WriteGear(hero, classes[hero], level);
+        WriteGear(hero, *heroTemplate, level);
     }
     GlobalStatsQN::SetPlayerUnitList(party);
 }
