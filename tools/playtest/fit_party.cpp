@@ -8,7 +8,6 @@
 #include "game/battle/global_stats_qn.h"
 #include "game/campaign/slot_keys.h"
 #include "game/inventory/hand_slots.h"
-#include "game/inventory/inv_database.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item_keys.h"
 #include "game/party/hero_classes.h"
@@ -45,10 +44,10 @@ void WriteGear(int hero, const UnitQN& heroTemplate, int level) {
 
     const int budget = kGearValues[Clamp(level, 1, Count(kGearValues)) - 1];
     const int dearest = RoundToInt(static_cast<float>(budget) * kDearestShare) + kDearestExtra;
-    const ItemTemplates catalogue = InvDatabase::Catalogue();
+    const std::vector<std::string> catalogue = Assets<InvBaseItem>::Names();
     std::map<Kind, ItemPtr> worn;
     for (int finds = 0, value = 0; value < budget && finds < kMostFinds; ++finds) {
-        const ItemPtr item = DrawItem(Random::Pick(catalogue));
+        const ItemPtr item = DrawItem(Assets<InvBaseItem>::Find(Random::Pick(catalogue)));
         const int price = InventoryManager::CalculateValue(item);
         if (!places.contains(item->BaseItem()->slot) || price > dearest) continue;
         ItemPtr& old = worn[item->BaseItem()->slot];
