@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/audio/score.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/data/schema.h"
@@ -22,19 +23,20 @@ void SoundLayer::Describe(Schema<SoundLayer>& schema) {
         .Field("vibrato", &SoundLayer::vibrato)
         .Field("tremolo", &SoundLayer::tremolo)
         .Field("notes", &SoundLayer::notes)
-        .Field("step", &SoundLayer::step);
+        .Field("step", &SoundLayer::step).Field("times", &SoundLayer::times).Field("scatter", &SoundLayer::scatter);
 }
 
-float SoundLayer::End() const { return start + step * float(std::max(Count(notes) - 1, 0)) + length; }
+float SoundLayer::End() const { return start + step * float(std::max(Count(notes) * times - 1, 0)) + length; }
 
 void AudioClip::Describe(Schema<AudioClip>& schema) {
-    schema.Field("volume", &AudioClip::volume).Field("transpose", &AudioClip::transpose).Field("layers", &AudioClip::layers);
+    schema.Field("volume", &AudioClip::volume).Field("transpose", &AudioClip::transpose).Field("echo", &AudioClip::echo).Field("seamless", &AudioClip::seamless).Field("layers", &AudioClip::layers).Field("score", &AudioClip::score);
 }
 
 float AudioClip::Length() const {
+    if (score) return score->Length();
     float length = 0;
     for (const SoundLayer& layer : layers) length = std::max(length, layer.End());
-    return length;
+    return std::max(length + echo - (seamless ? kLoopOverlap : 0), 0.0F);
 }
 
 Asset<AudioClip> PickSound(const SoundList& sounds) { return sounds.empty() ? nullptr : Decor::Pick(sounds); }

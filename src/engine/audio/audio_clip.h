@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 
 namespace sixfold {
 
+struct Score;
 template <class T> class Schema;
 
 enum class Wave {
@@ -18,7 +20,7 @@ enum class Wave {
     Noise, ///< A band of noise around the pitch.
     Bell,
     Metal,
-    Voice, ///< A buzz through two resonances; `cutoff` is the lower one and picks the vowel.
+    Voice, ///< A breathy throat; `cutoff` is its lowest resonance and picks the vowel: 350 "oo", 700 "ah".
 };
 
 /// One ingredient of a sound: a tone that swells and dies away, played once for each of its notes.
@@ -41,20 +43,26 @@ struct SoundLayer {
     float tremolo = 0;   ///< Pulses per second.
     std::vector<float> notes{0}; ///< Semitones above the pitch, `step` seconds apart.
     float step = 0;
+    int times = 1;     ///< How often it goes through its notes.
+    float scatter = 0; ///< From 0 to 1: how uneven the notes are in time, pitch and strength.
 };
 
-/// A `sound` entry: the recipe of a sound, which is synthesised when a device first plays it.
+/// A `sound` entry: either the recipe of an effect, which is synthesised when a device first plays it, or a score.
 struct AudioClip {
     static constexpr std::string_view kKind = "sound";
+    static constexpr float kLoopOverlap = 0.5F;
     static void Describe(Schema<AudioClip>& schema);
 
     /// In seconds.
     float Length() const;
 
     std::string name;
-    float volume = 0.5F; ///< The height of its loudest sample.
+    float volume = 0.5F; ///< How loud it seems: recipes of one volume are evened out to sound alike.
     float transpose = 0; ///< Semitones, for a variant of another sound.
+    float echo = 0; ///< Seconds for which it rings on, as in a hall.
+    bool seamless = false; ///< For loops: the last `kLoopOverlap` seconds are blended into the start.
     std::vector<SoundLayer> layers;
+    std::shared_ptr<Score> score;
 };
 
 using SoundList = std::vector<Asset<AudioClip>>;

@@ -40,7 +40,7 @@ public:
 
 private:
     struct Sounding {
-        AudioChannel channel;
+        AudioChannel channel = 0;
         double endTime = 0;
         float volumeScale = 1;
     };

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/lists.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 
@@ -11,8 +12,8 @@ namespace {
 constexpr float kSampleTime = 1.0F / kSampleRate;
 constexpr float kVibratoRate = 6;
 constexpr float kReleaseTime = 0.01F;
-constexpr float kUpperResonance = 1.9F;
-constexpr float kFullScale = 32767;
+/// A higher voice comes from a smaller throat, whose resonances rise by this share of the interval.
+constexpr float kThroatShare = 0.3F;
 
 struct Partial {
     float ratio;
@@ -47,18 +48,31 @@ struct Filter {
 /// One note of a layer, a sample at a time.
 class Oscillator {
 public:
-    Oscillator(const SoundLayer& layer, RandomSource& noise) : layer_(layer), noise_(noise) {}
+    Oscillator(const SoundLayer& layer, float semitones, RandomSource& noise)
+        : layer_(layer), throat_(std::exp2(semitones * kThroatShare / 12)), noise_(noise) {}
 
     float Next(float frequency) {
+        if (layer_.wave == Wave::Voice) return Speak(frequency);
         cycles_ += frequency * kSampleTime;
         const float raw = Raw(frequency);
-        if (layer_.cutoff <= 0) return raw;
-        if (layer_.wave != Wave::Voice) return second_.Feed(raw, layer_.cutoff, 1.2F).low;
-        return first_.Feed(raw, layer_.cutoff, 0.25F).band +
-               second_.Feed(raw, layer_.cutoff * kUpperResonance, 0.2F).band / 2;
+        return layer_.cutoff > 0 ? second_.Feed(raw, layer_.cutoff, 1.2F).low : raw;
     }
 
 private:
+    /// A steady buzz sounds like a machine; an unsteady pitch, breath and a soft top make it a living thing.
+    float Speak(float frequency) {
+        constexpr float kWaverRate = 35;
+        constexpr float kWaverDepth = 0.7F;
+        constexpr float kBreath = 0.45F;
+        constexpr float kSoftTop = 2400;
+        const float breath = noise_.Range(-1.0F, 1.0F);
+        cycles_ += frequency * (1 + kWaverDepth * waver_.Feed(breath, kWaverRate, 1.4F).low) * kSampleTime;
+        const float source = Raw(frequency) + kBreath * breath;
+        const float vowel = first_.Feed(source, layer_.cutoff * throat_, 0.35F).low +
+                            second_.Feed(source, (layer_.cutoff * 0.9F + 550) * throat_, 0.22F).band * 0.6F;
+        return top_.Feed(vowel, kSoftTop * throat_, 1.4F).low / 2;
+    }
+
     float Raw(float frequency) {
         const float phase = Fraction(cycles_);
         switch (layer_.wave) {
@@ -76,10 +90,13 @@ private:
     }
 
     const SoundLayer& layer_;
+    float throat_;
     RandomSource& noise_;
     double cycles_ = 0;
     Filter first_;
     Filter second_;
+    Filter top_;
+    Filter waver_;
 };
 
 float Envelope(const SoundLayer& layer, float time) {
@@ -89,39 +106,104 @@ float Envelope(const SoundLayer& layer, float time) {
     return layer.gain * edges * pulse * (layer.hold ? 1 : left * left);
 }
 
-void AddNote(std::span<float> samples, const SoundLayer& layer, float semitones, RandomSource& noise) {
+void AddNote(std::span<float> samples, const SoundLayer& layer, float semitones, float strength, RandomSource& noise) {
     const float pitch = std::max(1.0F, layer.pitch * std::exp2(semitones / 12));
     const float octavesOfGlide = layer.glide > 0 ? std::log2(layer.glide / layer.pitch) : 0;
     const std::size_t count = std::min(samples.size(), std::size_t(std::max(layer.length, 0.0F) * kSampleRate));
-    Oscillator oscillator(layer, noise);
+    Oscillator oscillator(layer, semitones, noise);
     for (std::size_t i = 0; i < count; ++i) {
         const float time = float(i) * kSampleTime;
         float frequency = pitch;
         if (octavesOfGlide != 0) frequency *= std::exp2(octavesOfGlide * time / layer.length);
         if (layer.vibrato > 0) frequency *= 1 + layer.vibrato * Sine(time * kVibratoRate);
-        samples[i] += oscillator.Next(frequency) * Envelope(layer, time);
+        samples[i] += oscillator.Next(frequency) * Envelope(layer, time) * strength;
     }
+}
+
+std::size_t SampleAt(float seconds) { return std::size_t(std::max(seconds, 0.0F) * kSampleRate); }
+
+void AddLayer(std::span<float> mix, const SoundLayer& layer, float transpose, RandomSource& noise) {
+    constexpr float kScatteredSemitones = 3;
+    const auto stray = [&] { return layer.scatter * noise.Range(0.0F, 1.0F); };
+    for (int index = 0; index < Count(layer.notes) * layer.times; ++index) {
+        // Notes stray early, never late, so the last is not cut short.
+        const float start = layer.start + layer.step * std::max(float(index) - stray(), 0.0F);
+        const float semitones = layer.notes[index % Count(layer.notes)] + transpose + kScatteredSemitones * stray();
+        const float strength = 1 - stray();
+        AddNote(mix.subspan(std::min(mix.size(), SampleAt(start))), layer, semitones, strength, noise);
+    }
+}
+
+/// Reflections between several pairs of walls, duller each time and gone after `seconds`.
+void AddEcho(std::vector<float>& mix, float seconds) {
+    constexpr float kWallDelays[] = {0.0237F, 0.0297F, 0.0371F, 0.0411F, 0.0437F, 0.0533F};
+    constexpr float kFinalLevel = 0.005F;
+    constexpr float kWetness = 0.11F;
+    constexpr float kBrightness = 0.45F;
+    const std::vector<float> dry = mix;
+    for (const float delay : kWallDelays) {
+        const float feedback = std::pow(kFinalLevel, delay / seconds);
+        std::vector<float> inFlight(SampleAt(delay));
+        float reflected = 0;
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            float& arriving = inFlight[i % inFlight.size()];
+            reflected += (arriving - reflected) * kBrightness;
+            mix[i] += reflected * kWetness;
+            arriving = dry[i] + reflected * feedback;
+        }
+    }
+}
+
+/// Blends all that lies past `length` into the start, at an even power.
+void JoinEnds(std::vector<float>& mix, std::size_t length) {
+    const std::size_t overlap = std::min(mix.size() - length, length);
+    for (std::size_t i = 0; i < overlap; ++i) {
+        const float share = float(i) / float(overlap);
+        mix[i] = mix[i] * std::sqrt(share) + mix[length + i] * std::sqrt(1 - share);
+    }
+    mix.resize(length);
+}
+
+/// The strength of the loudest moment as an ear has it: a rumble counts for less and a hiss for more.
+float Loudness(const std::vector<float>& mix) {
+    constexpr float kMoment = 0.1F;
+    constexpr float kRumble = 140;
+    constexpr float kPiercing = 3200;
+    Filter rumble;
+    Filter piercing;
+    float power = 0;
+    float most = 0;
+    for (const float sample : mix) {
+        rumble.Feed(sample, kRumble, 1.4F);
+        const float heard = sample - rumble.low - 1.4F * rumble.band + piercing.Feed(sample, kPiercing, 1).band;
+        power += (heard * heard - power) * kSampleTime / kMoment;
+        most = std::max(most, power);
+    }
+    return std::sqrt(most);
+}
+
+float GainFor(const std::vector<float>& mix, float volume) {
+    constexpr float kLoudnessAtFullVolume = 0.25F;
+    constexpr float kHighestPeak = 0.85F;
+    constexpr float kSilence = 1e-6F;
+    float peak = kSilence;
+    for (const float sample : mix) peak = std::max(peak, std::abs(sample));
+    return std::min(Clamp01(volume) * kLoudnessAtFullVolume / std::max(Loudness(mix), kSilence), kHighestPeak / peak);
 }
 
 } // namespace
 
 std::vector<std::int16_t> Synthesise(const AudioClip& clip) {
-    std::vector<float> mix(std::size_t(clip.Length() * kSampleRate));
+    std::vector<float> mix(SampleAt(clip.Length() + (clip.seamless ? AudioClip::kLoopOverlap : 0)));
     RandomSource noise;
-    for (const SoundLayer& layer : clip.layers) {
-        float start = layer.start;
-        for (const float note : layer.notes) {
-            const std::size_t first = std::min(mix.size(), std::size_t(std::max(start, 0.0F) * kSampleRate));
-            AddNote(std::span(mix).subspan(first), layer, note + clip.transpose, noise);
-            start += layer.step;
-        }
-    }
+    for (const SoundLayer& layer : clip.layers) AddLayer(mix, layer, clip.transpose, noise);
+    if (clip.echo > 0) AddEcho(mix, clip.echo);
+    JoinEnds(mix, SampleAt(clip.Length()));
 
-    float peak = 1e-6F;
-    for (const float sample : mix) peak = std::max(peak, std::abs(sample));
+    const float gain = GainFor(mix, clip.volume) * kFullScale;
     std::vector<std::int16_t> samples;
     samples.reserve(mix.size());
-    for (const float sample : mix) samples.push_back(std::int16_t(sample / peak * Clamp01(clip.volume) * kFullScale));
+    for (const float sample : mix) samples.push_back(std::int16_t(sample * gain));
     return samples;
 }
 
