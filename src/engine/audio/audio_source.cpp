@@ -8,8 +8,8 @@
 namespace sixfold {
 namespace {
 
-/// By `MixerGroup`. All leave headroom for several sounds at once.
-constexpr float kGroupLevels[] = {0.6F, 0.8F, 0.6F, 0.6F, 0.7F};
+/// By `MixerGroup`.
+constexpr float kGroupLevels[] = {0.9F, 0.8F, 0.9F, 0.9F, 0.8F};
 
 /// The sources that the device may be playing.
 std::vector<Ref<AudioSource>> heard;
@@ -69,7 +69,8 @@ float AudioSource::HeardVolume() const {
 }
 
 AudioSource::Sounding AudioSource::Begin(const AudioClip& sound, float volumeScale, bool looping) {
-    Sounding sounding{.endTime = Clock::RealTime() + (looping ? kInfinity : sound.Length()), .volumeScale = volumeScale};
+    Sounding sounding{.endTime = Clock::RealTime() + (looping ? kInfinity : sound.Length()),
+                      .volumeScale = volumeScale};
     if (AudioDevice* device = AudioDevice::Current()) {
         sounding.channel = device->Play(sound, HeardVolume() * volumeScale, looping);
         if (!Contains(heard, Ref(this))) heard.emplace_back(this);

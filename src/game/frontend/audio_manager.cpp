@@ -1,5 +1,6 @@
 #include "game/frontend/audio_manager.h"
 
+#include "engine/audio/footstep_player.h"
 #include "engine/core/lists.h"
 #include "engine/data/schema.h"
 #include "game/battle/game_control_qn.h"
@@ -87,6 +88,7 @@ void AudioManager::OnDisable() {
 void AudioManager::OnStart() {
     const Ref<UIWidgets> hub = UIWidgets::instance;
     if (!hub) return;
+    if (hub->footStepMgr) hub->footStepMgr->ground = int(groundType);
     if (hub->overRideGameWon) gameWonSound = hub->overRideGameWon;
     if (hub->overRideGameLost) gameLostSound = hub->overRideGameLost;
     if (hub->overRideNewRound) newRoundSound = hub->overRideNewRound;

@@ -183,9 +183,9 @@ void SetMusicImmediate::Describe(Schema<SetMusicImmediate>& schema) {
 }
 
 void SetMusicImmediate::AdjustMusic() {
-    // The menus' player or the battle's, whichever this scene has.
+    // The menus' player or the battle's, whichever this scene has. Ambience shares their group but is an effect.
     for (const Ref<AudioSource> source : FindAll<AudioSource>()) {
-        if (source->group == MixerGroup::Music) source->volume = musicSlider->Value();
+        if (source->group == MixerGroup::Music && source->ignoreListenerVolume) source->volume = musicSlider->Value();
     }
 }
 

@@ -107,6 +107,7 @@ void Biome::Describe(Schema<Biome>& schema) {
         .Field("blocked", &Biome::blocked)
         .Field("palette", &Biome::palette)
         .Field("footing", &Biome::footing)
+        .Field("ambience", &Biome::ambience)
         .Field("groundMaterial", &Biome::groundMaterial)
         .Field("ground", &Biome::ground)
         .Field("groundLight", &Biome::groundLight)

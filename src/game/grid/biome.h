@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
@@ -60,8 +61,9 @@ struct Biome {
     Asset<Model> exitMarker;
     Asset<Model> bridge; ///< The deck of one cell, crossed along x.
     std::vector<Asset<Model>> blocked;
-    Palette palette; ///< Holds over the colours of all its models.
+    Palette palette;     ///< Holds over the colours of all its models.
     std::string footing; ///< "sand", "mud", "stone" or "metal": for footsteps and dust.
+    Asset<AudioClip> ambience;
 
     Asset<Material> groundMaterial;
     Color ground; ///< The board's ground drifts between this and the next two.

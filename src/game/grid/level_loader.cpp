@@ -207,6 +207,7 @@ void Populate(const std::string& name, const DataNode& entry) {
     Require<CameraControl>(level).Frame(board.Area());
     if (const Ref<AudioManager> audio = FindFirst<AudioManager>()) {
         audio->groundType = ParseEnum<GroundType>(biome->footing).value_or(audio->groundType);
+        if (!audio->ambienceClip) audio->ambienceClip = biome->ambience;
     }
 }
 

@@ -82,14 +82,18 @@ TEST_F(FigureTest, EveryFigureOfTheGameIsLightEnoughAndPosesSoundly) {
 }
 
 // A misspelt event would simply never be heard.
-TEST_F(FigureTest, EveryClipEventOfTheGameHasAReceiverOnAFighter) {
+TEST_F(FigureTest, EveryClipEventOfTheGameHasAReceiverOnAFighterOrADoor) {
     const Ref<Object> model = Templates::Find("Figures/Animated")->FindChild("Model");
+    const Ref<Object> door = Templates::Find("ScenePrefab/DoorMotion");
     for (const std::string& name : Assets<AnimationClip>::Names()) {
         for (const ClipEvent& event : Assets<AnimationClip>::Find(name)->events) {
             const auto receives = [&event](const auto& component) {
-                return ComponentTypes::Of(*component)->FindHandler(event.call) != nullptr;
+                const Handler* handler = ComponentTypes::Of(*component)->FindHandler(event.call);
+                return handler && handler->takes == Handler::Takes::Nothing;
             };
-            EXPECT_TRUE(std::ranges::any_of(model->Components(), receives)) << name << " calls " << event.call;
+            EXPECT_TRUE(std::ranges::any_of(model->Components(), receives) ||
+                        std::ranges::any_of(door->Components(), receives))
+                << name << " calls " << event.call;
         }
     }
 }

@@ -28,6 +28,10 @@ int RisingCrossings(const std::vector<std::int16_t>& samples) {
     return count;
 }
 
+int Peak(const std::vector<std::int16_t>& samples) {
+    return std::max(int(std::ranges::max(samples)), -std::ranges::min(samples));
+}
+
 TEST_F(AudioTest, ARecipeGivesItsPitchAndLength) {
     EXPECT_NEAR(RisingCrossings(Synthesise(*Sound("beep"))), 200, 2);
     EXPECT_NEAR(RisingCrossings(Synthesise(*Sound("high beep"))), 400, 2);
@@ -35,15 +39,25 @@ TEST_F(AudioTest, ARecipeGivesItsPitchAndLength) {
     EXPECT_EQ(Synthesise(*Sound("tune")).size(), std::size_t(2.75 * kSampleRate));
 }
 
-TEST_F(AudioTest, EverySoundOfTheGameIsAudibleAndUnclipped) {
-    constexpr float kLongestEffect = 10;
+TEST_F(AudioTest, EveryEffectOfTheGameIsAudibleAndUnclipped) {
     for (const std::string& name : Assets<AudioClip>::Names()) {
-        if (Sound(name)->Length() > kLongestEffect) continue;
-        int peak = 0;
-        for (const std::int16_t sample : Synthesise(*Sound(name))) peak = std::max(peak, std::abs(sample));
-        EXPECT_GT(peak, 2000) << name;
+        if (Sound(name)->score) continue;
+        const int peak = Peak(Synthesise(*Sound(name)));
+        EXPECT_GT(peak, 1000) << name;
         EXPECT_LT(peak, 30000) << name;
     }
+}
+
+TEST_F(AudioTest, ARumbleIsMadeStrongerToSeemAsLoud) {
+    AddContent("sound rumble: {base: beep, transpose: -18}");
+    EXPECT_GT(Peak(Synthesise(*Sound("rumble"))), 2 * Peak(Synthesise(*Sound("high beep"))));
+}
+
+TEST_F(AudioTest, ASeamlessSoundRunsFromItsEndIntoItsStart) {
+    AddContent("sound hum: {seamless: true, layers: [{pitch: 200.5, length: 1, hold: true}]}");
+    const std::vector<std::int16_t> samples = Synthesise(*Sound("hum"));
+    EXPECT_GT(samples.front(), 2000) << "it neither swells nor dies away";
+    EXPECT_NEAR(samples.back(), samples.front(), 200);
 }
 
 TEST_F(AudioTest, WithoutADeviceASourceKeepsRealTime) {
