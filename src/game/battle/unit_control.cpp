@@ -214,6 +214,7 @@ Ref<UnitQN> UnitControl::InsertUnit(Ref<UnitQN> unit, Ref<Tile> tile, int factio
     if (hub && hub->overlay && !hub->overlay->showUnitOverlay) hub->HideUnitOverlay();
     newcomer->AssignUnitIndicatorColour();
 
+    if (!GameControlQN::IsPlayerFaction(factionID)) newcomer->AdjustStatsForDifficulty();
     // Filled first, so that a trap on the tile leaves its mark and cannot kill a unit that then lives on.
     newcomer->HP = newcomer->fullHP;
     newcomer->attackRemain = newcomer->attackPerTurn;

@@ -7,6 +7,9 @@
 namespace sixfold {
 namespace {
 
+/// Light enough to be read over the red of a hostile tile.
+constexpr Color kEffectDamageColor{1, 0.42F, 0.36F, 1};
+
 template <class EffectList> int CountOfType(const EffectList& effects, EffectType type) {
     return static_cast<int>(
         std::ranges::count_if(effects, [type](const auto& effect) { return effect->effectType == type; }));
@@ -94,7 +97,8 @@ void UnitQN::TakeEffectDamage(const EffectAttr& effect, bool lasting) {
     const int damage = TruncateToInt(modifier * reduced);
     DoApplyDamage(damage);
     // A lasting effect shows what it will deal in each round to come, when armour no longer helps.
-    if (!IsHidden()) ShowMessageOverUnit(std::to_string(lasting ? TruncateToInt(rolled * modifier) : damage), kRed);
+    if (!IsHidden())
+        ShowMessageOverUnit(std::to_string(lasting ? TruncateToInt(rolled * modifier) : damage), kEffectDamageColor);
     ShowEffectReaction();
 }
 

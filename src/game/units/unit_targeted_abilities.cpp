@@ -73,6 +73,10 @@ void UnitQN::UnitAbilityTargetSelected(TileList list) {
 Routine UnitQN::UnitAbilityTargetSelectedRoutine(AbilityPtr ability, TileList tiles) {
     const Cast cast;
     const Ref<Tile> chosenTile = abilityTargetTile ? abilityTargetTile : tiles.back();
+    // A shot is aimed by the attack that fires it.
+    if (ability->shootMode == AbilityShootMode::None && !dontRotate && chosenTile != occupiedTile) {
+        StartRoutine(TurnTowards(chosenTile->pos - occupiedTile->pos));
+    }
     co_await NextFrame();
     const Ref<UnitQN> firstTarget = tiles.front()->unit;
     if (FailsTargetedUse(*ability) || RefusesTarget(*ability, firstTarget)) {

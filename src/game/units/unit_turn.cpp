@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBloodLustPerRound = 150;
 constexpr int kRoundsToRememberAttackers = 5;
-constexpr Color kActionPointColor{0, 0, 1, 1};
+constexpr Color kActionPointColor{0.4F, 0.68F, 1, 1};
 
 void PutOnLayer(Ref<Object> root, int layer) {
     if (root->layer == layer) return;

@@ -18,10 +18,12 @@ protected:
 TEST_F(PerkTest, EachUnlockAddsOnlyItsOwnBonusToHeroesAlone) {
     Fight("P . a");
     const int points = SavedPoints();
-    const PerkPtr first = Perk({{PerkTypeQN::BonusHP, 10}, {PerkTypeQN::BonusAttack, 1}, {PerkTypeQN::BonusCounterModifier, 0.25F}});
+    const PerkPtr first =
+        Perk({{PerkTypeQN::BonusHP, 10}, {PerkTypeQN::BonusAttack, 1}, {PerkTypeQN::BonusCounterModifier, 0.25F}});
     EXPECT_TRUE(PerkManagerQN::UnlockPerk(first));
     EXPECT_FALSE(PerkManagerQN::UnlockPerk(first));
-    PerkManagerQN::UnlockPerk(Perk({{PerkTypeQN::BonusDamage, 0.5F, true}, {PerkTypeQN::BonusMeleeDamageMax, 2}, {PerkTypeQN::APAttackReduc, 1}}));
+    PerkManagerQN::UnlockPerk(Perk(
+        {{PerkTypeQN::BonusDamage, 0.5F, true}, {PerkTypeQN::BonusMeleeDamageMax, 2}, {PerkTypeQN::APAttackReduc, 1}}));
 
     EXPECT_EQ(hero->GetFullHP(), 110);
     EXPECT_EQ(hero->HP, 110);
@@ -30,6 +32,9 @@ TEST_F(PerkTest, EachUnlockAddsOnlyItsOwnBonusToHeroesAlone) {
     EXPECT_EQ(hero->GetMeleeDamageMin(), 15);
     EXPECT_EQ(hero->GetMeleeDamageMax(), 17);
     EXPECT_EQ(hero->GetAPCostAttack(), hero->APCostAttack - 1);
+    EXPECT_EQ(PerkManagerQN::GetPerkMaxMeleeDamageBonus(hero->prefabID), 2);
+    EXPECT_EQ(PerkManagerQN::GetPerkAttackAPReductionBonus(hero->prefabID), -1);
+    EXPECT_EQ(PerkManagerQN::GetPerkHPBonus(-1), 0) << "no template has that number";
     EXPECT_EQ(enemy->GetFullHP(), 100);
     EXPECT_EQ(SavedPoints(), points - 2);
 

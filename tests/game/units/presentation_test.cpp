@@ -3,6 +3,7 @@
 #include "game/battle/game_control_qn.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/frontend/audio_manager.h"
+#include "game/units/battle_sequencer.h"
 #include "game/units/unit_qn.h"
 #include "game/units/unit_qn_animation.h"
 #include "game/units/unit_qn_audio.h"
@@ -160,6 +161,27 @@ TEST_F(UnitPresentationTest, VoicesObeyTheSpeakFrequencyAndRoundOneHasNoSmallTal
     for (int i = 0; i < 10; ++i) audio->PlaySelect(false, false, true);
     EXPECT_EQ(TakeSounds(), std::vector(10, audio->selectSounds.front()->name));
     EXPECT_FALSE(audio->hasTalkSelect);
+}
+
+TEST_F(UnitPresentationTest, ASequencerInMenuModeKeepsOutOfTheBattle) {
+    withScreens = true;
+    StartDuel();
+    const Ref<BattleSequencer> sequencer = hero->object().GetInTree<BattleSequencer>();
+    const Ref<Object> blood = Object::Create("Blood");
+    blood->SetActive(false);
+    sequencer->heavyBloodEffects = {blood};
+    sequencer->ShowHeavyBlood();
+    EXPECT_FALSE(blood->IsActive()) << "only the menu shows it";
+
+    sequencer->isMainMenu = true;
+    UIWidgets::instance->waitForHit = true;
+    TakeSounds();
+    sequencer->ShowHeavyBlood();
+    sequencer->PlayMeleeSwoosh();
+    sequencer->ReleaseWaitForHit();
+    EXPECT_TRUE(blood->IsActive());
+    EXPECT_TRUE(TakeSounds().empty());
+    EXPECT_TRUE(UIWidgets::instance->waitForHit);
 }
 
 TEST_F(UnitPresentationTest, StepsEndWhenTheWalkerFalls) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/scenes.h"
 #include "game/battle/collectible_qn.h"
+#include "game/units/unit_support.h"
 
 namespace sixfold {
 namespace {
@@ -138,6 +139,16 @@ TEST_F(UnitAbilitiesTest, AnEmptyLineIsRefusedUnpaid) {
     At(2, 0)->OnTouchMouseDown();
     RunUntilIdle();
     EXPECT_EQ(enemy->HP, 95) << "the aim was kept";
+}
+
+TEST_F(UnitAbilitiesTest, ACasterTurnsToWhereItAims) {
+    Fight(". . P . a");
+    Teach(hero, "like: Lance, cost: 0");
+    for (const int column : {0, 4}) {
+        hero->unitAbilityList[0]->cooldown = 0;
+        Cast(At(column, 0));
+        EXPECT_TRUE(Faces(hero->object(), At(column, 0)->pos - At(2, 0)->pos)) << column;
+    }
 }
 
 TEST_F(UnitAbilitiesTest, ADoubleClickDoesNotWalkTheCasterIntoItsOwnSummon) {

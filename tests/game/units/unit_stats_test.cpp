@@ -1,5 +1,6 @@
 #include "unit_fixture.h"
 
+#include "engine/core/scenes.h"
 #include "game/campaign/slot_keys.h"
 #include "game/frontend/option_keys.h"
 #include "game/units/damage_table.h"
@@ -68,7 +69,7 @@ TEST_F(UnitStatsTest, DifficultyScalesAnEnemyOnce) {
         float difficulty;
         int life, scaledLife, melee, armour;
         float skill;
-    } cases[] = {{0, 9, 4, 10, 0, 0.15F},    {0, 1, 1, 10, 0, 0.15F},     {0.25F, 9, 6, 10, 2, 0.35F},
+    } cases[] = {{0, 9, 4, 10, 0, 0.15F},   {0, 1, 1, 10, 0, 0.15F},     {0.25F, 9, 6, 10, 2, 0.35F},
                  {0.5F, 9, 9, 10, 5, 0.5F}, {0.75F, 9, 9, 20, 5, 0.75F}, {1, 9, 18, 30, 5, 0.95F}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.difficulty);
@@ -97,6 +98,17 @@ TEST_F(UnitStatsTest, AnEasyEnemyOfAResumedBattleKeepsItsWounds) {
     enemy->HP = 7;
     enemy->AdjustStatsForDifficulty();
     EXPECT_EQ(enemy->HP, 7);
+}
+
+TEST_F(UnitStatsTest, AnEnemySummonedAfterTheBattleWasSavedArrivesWhole) {
+    Fight("P . a");
+    GameControlQN::instance->usesSaveSlot = true;
+    MarkBattleInProgress();
+    options::kDifficulty.Set(1, "Extreme");
+    const Ref<UnitQN> summon = UnitControl::InsertUnit(Templates::Find<UnitQN>("Units/Dummy"), At(1, 0), 1, 3);
+    Step(2);
+    EXPECT_EQ(summon->fullHP, 200);
+    EXPECT_EQ(summon->HP, 200);
 }
 
 TEST_F(UnitStatsTest, ARoundRegeneratesBleedsAndRollsActionPoints) {
