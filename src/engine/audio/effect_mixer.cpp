@@ -4,8 +4,17 @@
 #include "engine/core/math.h"
 
 namespace sixfold {
+namespace {
+
+/// Recordings longer than this, which take megabytes each, are kept only while they are in use.
+constexpr std::size_t kLongestKept = std::size_t(5) * kSampleRate;
+
+bool IsReady(const auto& recording) { return recording.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+} // namespace
 
 void EffectMixer::Play(std::uint64_t id, const AudioClip& clip, float volume, bool loop) {
+    if (!recordings_.contains(clip.name)) ForgetIdleAmbience();
     Recording& recording = recordings_[clip.name];
     if (!recording.valid()) recording = std::async(std::launch::async, Synthesise, clip);
 
@@ -30,6 +39,15 @@ void EffectMixer::Stop(std::uint64_t id) {
     if (voice != voices_.end()) voice->stopping = true;
 }
 
+void EffectMixer::ForgetIdleAmbience() {
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(recordings_, [this](const auto& entry) {
+        const Recording& recording = entry.second;
+        return IsReady(recording) && recording.get().size() > kLongestKept &&
+               std::ranges::find(voices_, &recording, &Voice::recording) == voices_.end();
+    });
+}
+
 void EffectMixer::AddTo(std::span<float> samples) {
     const std::scoped_lock lock(mutex_);
     for (auto voice = voices_.begin(); voice != voices_.end();)
@@ -37,7 +55,7 @@ void EffectMixer::AddTo(std::span<float> samples) {
 }
 
 bool EffectMixer::Voice::AddTo(std::span<float> samples) {
-    if (recording->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return !stopping;
+    if (!IsReady(*recording)) return !stopping;
     const std::vector<std::int16_t>& recorded = recording->get();
     const float target = stopping ? 0 : volume;
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {

@@ -36,6 +36,8 @@ private:
         std::size_t position = 0;
     };
 
+    void ForgetIdleAmbience();
+
     std::map<std::string, Recording> recordings_;
     std::mutex mutex_;
     std::vector<Voice> voices_;

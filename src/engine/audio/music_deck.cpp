@@ -20,7 +20,7 @@ constexpr float kMakeUpGain = 3;
 constexpr float kLingerSeconds = 3;
 constexpr float kFadeSeconds = 0.8F;
 /// The library breaks off every note when it loops a file, so the file itself holds this much of repeats.
-constexpr float kSeamlessSeconds = 900;
+constexpr float kSeamlessSeconds = 400;
 
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
