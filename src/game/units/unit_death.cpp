@@ -82,6 +82,8 @@ Routine UnitQN::Destroyed() {
     if (!UnitControl::HideUnitWhenKilled()) Lower(object(), kCorpseSinkDepth);
     ShowFall();
     if (explodeOnDeath) Explode();
+    // The battle may be saved while the corpse still fades, and must not be saved without the item.
+    DropObjectiveItem();
     co_await Seconds(killedTime + 0.1F);
 
     // Off the unit layers, neither the pointer nor a line of sight finds the corpse.
@@ -97,7 +99,6 @@ Routine UnitQN::Destroyed() {
     co_await Seconds(destroyEffectDuration - killedTime + 0.25F);
 
     DropLoot();
-    DropObjectiveItem();
     CountKill(*this);
     deathFinished = true;
     if (UnitControl::DestroyUnitObject()) {

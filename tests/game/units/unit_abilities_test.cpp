@@ -164,6 +164,16 @@ TEST_F(UnitAbilitiesTest, ADoubleClickDoesNotWalkTheCasterIntoItsOwnSummon) {
     EXPECT_EQ(UnitAt(2, 0)->unitName, "Dummy");
 }
 
+TEST_F(UnitAbilitiesTest, ACastCutShortByTheSceneDoesNotHoldUpTheNextBattle) {
+    Fight("P . a");
+    Teach(hero, "like: Curse, delay: 1000");
+    hero->ActivateAbility(0);
+    At(2, 0)->OnTouchMouseDown();
+    EXPECT_TRUE(GameControlQN::IsActionInProgress());
+    Fight("P . . a");
+    EXPECT_FALSE(GameControlQN::IsActionInProgress());
+}
+
 TEST_F(UnitAbilitiesTest, TheLitReachFollowsWhatAnAbilityHasDone) {
     Fight("P a . . T a");
     Teach(hero, "like: Burst, cost: 0, effects: [HPDamage 500]");

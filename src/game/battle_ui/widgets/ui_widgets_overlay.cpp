@@ -23,6 +23,7 @@ const RegisterComponents<UIWidgetsOverlay> registered;
 
 // A floating text pops up, settles, rises a world unit a second and fades.
 constexpr float kTextScatter = 0.3F;
+constexpr float kTextSpacing = 0.5F;
 constexpr float kTextPopScale = 1.2F;
 constexpr float kTextPopTime = 0.2F;
 constexpr float kTextSettleTime = 0.1F;
@@ -237,9 +238,17 @@ void UIWidgetsOverlay::OnEffectOverlay(const EffectOverlay& eff) {
     StartRoutine(DamageOverlayRoutine(eff.pos, eff.msg, color));
 }
 
-Routine UIWidgetsOverlay::DamageOverlayRoutine(Vec3 pos, std::string msg, Color color) {
+Vec3 UIWidgetsOverlay::PlaceText(Vec3 subject) {
     const auto scatter = [] { return Decor::Range(-kTextScatter, kTextScatter); };
-    pos += Vec3{scatter(), scatter(), scatter()};
+    Vec3 start = subject + Vec3{scatter(), scatter(), scatter()};
+    const auto risen = static_cast<float>(Clock::Time() - lastText_.time);
+    if (subject == lastText_.subject && risen < kTextSpacing) start = lastText_.start + kUp * (risen - kTextSpacing);
+    lastText_ = {subject, start, Clock::Time()};
+    return start;
+}
+
+Routine UIWidgetsOverlay::DamageOverlayRoutine(Vec3 pos, std::string msg, Color color) {
+    pos = PlaceText(pos);
     const Ref<Object> text = Instantiate(dmgOverlayObject, dmgOverlayObject->Parent());
     const Ref<Label> label = text->Get<Label>();
     label->text = std::move(msg);

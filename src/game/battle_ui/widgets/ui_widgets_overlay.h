@@ -87,6 +87,14 @@ private:
     Routine DamageOverlayRoutine(Vec3 pos, std::string msg, Color color);
     void PreviewAttack(Ref<UnitQN> attacker, Ref<UnitQN> target);
     void PreviewMove(Ref<UnitQN> mover, Ref<Tile> tile);
+    /// Where a new floating text about `subject` sets off: scattered, or below one that would otherwise cover it.
+    Vec3 PlaceText(Vec3 subject);
+
+    struct {
+        Vec3 subject;
+        Vec3 start;
+        double time = -1;
+    } lastText_;
 };
 
 } // namespace sixfold
