@@ -24,7 +24,8 @@ protected:
 
     Ref<SaveLoadOptions> OpenOptions() {
         LoadObjects(R"(
-Music: {AudioSource: {group: Music, volume: 0.5}}
+Music: {AudioSource: {group: Music, volume: 0.5, ignoreListenerVolume: true}}
+Air: {AudioSource: {group: Music}}
 Window: {base: ui/OptionsWindow}
 )");
         On<KitWindow>("Window")->OpenUI();
@@ -91,6 +92,7 @@ TEST_F(OptionsTest, TheLowMemoryBoxAndTheHeavyOptionsClearEachOther) {
 TEST_F(OptionsTest, TheMusicFollowsItsSliderAndReturnsWhenNothingIsSaved) {
     OpenOptions()->musicSlider->SetValue(0.9F);
     EXPECT_EQ(On<AudioSource>("Music")->volume, 0.9F);
+    EXPECT_EQ(On<AudioSource>("Air")->volume, 1) << "ambience follows the effects";
     On<KitWindow>("Window")->CloseUI();
     EXPECT_EQ(On<AudioSource>("Music")->volume, 0.5F);
     EXPECT_EQ(kMusic.Value(), 0.5F);
