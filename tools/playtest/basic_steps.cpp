@@ -70,6 +70,11 @@ void HoldAxis(Player& player, const StepArguments& arguments) {
     player.Send(PadAxisEvent{axis, 0});
 }
 
+template <void (Player::*restart)()> void StartAgain(Player& player, const StepArguments& /*arguments*/) {
+    (player.*restart)();
+    if (Scenes::Exists(kFirstScene)) player.LoadScene(kFirstScene);
+}
+
 using Args = const StepArguments&;
 
 const ScriptStep steps[] = {
@@ -84,11 +89,8 @@ const ScriptStep steps[] = {
     {"wheel NOTCHES", [](Player& player, Args args) { player.Send(WheelEvent{args.Float(0)}); }},
     {"type TEXT", [](Player& player, Args args) { player.Type(args.Text(0)); }},
     {"wait SECONDS", [](Player& player, Args args) { player.Wait(args.Float(0)); }},
-    {"restart",
-     [](Player& player, Args /*args*/) {
-         player.Restart();
-         if (Scenes::Exists(kFirstScene)) player.LoadScene(kFirstScene);
-     }},
+    {"restart", &StartAgain<&Player::Restart>},
+    {"kill", &StartAgain<&Player::Kill>},
     {"expect scene NAME", &ExpectScene},
     {"expect pref KEY VALUE", &ExpectPref},
     {"screenshot FILE", [](Player& player, Args args) { player.Game().SaveScreenshot(args.Text(0)); }},

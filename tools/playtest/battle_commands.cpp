@@ -3,7 +3,6 @@
 
 #include "engine/prefs/prefs.h"
 #include "game/campaign/slot_keys.h"
-#include "game/campaign/slot_keys.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/grid_manager.h"
 #include "game/grid/level_loader.h"
@@ -125,6 +124,7 @@ const ScriptStep steps[] = {
     {"begin", [](Player& player, Args /*args*/) { BeginBattle(player); }},
     {"turns COUNT", [](Player& player, Args args) { PlayTurns(player, args.Int(0)); }},
     {"tile COLUMN ROW", [](Player& player, Args args) { TouchTile(player, TileOf(args)); }},
+    {"hover tile COLUMN ROW", [](Player& player, Args args) { player.MoveMouse(AimAtTile(player, TileOf(args))); }},
     {"press COLUMN ROW", [](Player& player, Args args) { PressTile(player, TileOf(args)); }},
     {"inspect COLUMN ROW",
      [](Player& player, Args args) { player.Click(AimAtTile(player, TileOf(args)), MouseButton::Right); }},

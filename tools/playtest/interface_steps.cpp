@@ -1,5 +1,6 @@
 // The script steps that look at the interface and work its controls.
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/cursor.h"
 #include "engine/widgets/slider.h"
 #include "game/grid/layer_manager.h"
 #include "game/grid/tile.h"
@@ -37,6 +38,28 @@ void Slide(Player& player, Args args) {
     player.Drag(*control.point, target);
 }
 
+void ClickIfOffered(Player& player, Args args) {
+    constexpr float kTimeToAppear = 1;
+    player.Wait(kTimeToAppear);
+    if (FindUsableControl(args.Text(0))) ClickControl(player, args.Text(0));
+}
+
+/// Steers the controller's pointer onto a control with the left stick.
+void PointAt(Player& player, Args args) {
+    constexpr float kTilt = 0.8F;
+    const Ref<Object> control = WaitForControl(player, args.Text(0)).object;
+    const auto tilt = [&player](Vec2 way) {
+        player.Send(PadAxisEvent{PadAxis::LeftX, way.x});
+        player.Send(PadAxisEvent{PadAxis::LeftY, way.y});
+    };
+    const bool arrived = player.WaitUntil([&] {
+        tilt((Canvas::ScreenRect(control).Center() - Cursor::ScreenPoint()).Normalized() * kTilt);
+        tilt({});
+        return Cursor::HoveredObject() == control;
+    });
+    if (!arrived) throw PlayFailure("the pointer does not get there");
+}
+
 void ExpectText(Player& player, Args args) {
     if (player.WaitUntil([&] { return IsTextShown(args.Text(0)); })) return;
     throw PlayFailure(fmt::format("the screen reads: {}", fmt::join(VisibleTexts(), " | ")));
@@ -68,8 +91,10 @@ void Dump(Player& /*player*/, Args /*args*/) {
 
 const ScriptStep steps[] = {
     {"click CONTROL", [](Player& player, Args args) { ClickControl(player, args.Text(0)); }},
+    {"click if offered CONTROL", &ClickIfOffered},
     {"tap CONTROL", [](Player& player, Args args) { player.Tap(PointOf(player, args.Text(0))); }},
     {"hover CONTROL", [](Player& player, Args args) { player.MoveMouse(PointOf(player, args.Text(0))); }},
+    {"point CONTROL", &PointAt},
     {"drag CONTROL TARGET", &DragOnto},
     {"push CONTROL RIGHT UP", &DragBy},
     {"slide SLIDER VALUE", &Slide},

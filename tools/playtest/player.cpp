@@ -28,14 +28,24 @@ Player::Player(PlayOptions options) : options_(std::move(options)), content_(std
     Start();
 }
 
+std::string Player::DataDir() const { return throwAwaySaves_ ? throwAwaySaves_->Path() : options_.dataDir; }
+
 void Player::Start() {
-    const std::string dataDir = throwAwaySaves_ ? throwAwaySaves_->Path() : options_.dataDir;
     game_ = std::make_unique<Application>(
-        ApplicationSettings{{content_, dataDir, options_.seed}, Surface::Offscreen, options_.width, options_.height});
+        ApplicationSettings{{content_, DataDir(), options_.seed}, Surface::Offscreen, options_.width, options_.height});
 }
 
 void Player::Restart() {
     game_.reset();
+    Start();
+}
+
+void Player::Kill() {
+    namespace fs = std::filesystem;
+    const TempFolder onDisk;
+    fs::copy(DataDir(), onDisk.Path(), fs::copy_options::recursive);
+    game_.reset();
+    fs::copy(onDisk.Path(), DataDir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     Start();
 }
 

@@ -60,6 +60,8 @@ public:
     void LoadScene(const std::string& name);
     /// Quits and starts again on the same saves, in an empty scene.
     void Restart();
+    /// Likewise, but as after a crash: whatever the game had not committed is lost.
+    void Kill();
     /// Starts again as on a new machine, with this seed. Only for throw-away saves.
     void StartAfresh(std::uint64_t seed);
 
@@ -82,6 +84,7 @@ public:
 
 private:
     void Start();
+    std::string DataDir() const;
 
     PlayOptions options_;
     std::optional<TempFolder> throwAwaySaves_;

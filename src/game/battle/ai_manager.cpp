@@ -135,6 +135,7 @@ Routine AIManager::PlayUnit(Ref<UnitQN> unit) {
 Routine AIManager::DoMoveUnit(Ref<UnitQN> unit) {
     co_await WaitForAction();
     const int factionID = unit->factionID;
+    RefreshCurrentAIStatus(unit);
     if (IsOnBoard(unit) && !unit->IsStunned()) {
         AssessUnit(unit);
         if (const auto choice = ChooseAbility(unit)) co_await UseAbility(unit, *choice);
@@ -168,6 +169,7 @@ Routine AIManager::UseAbility(Ref<UnitQN> unit, AbilityChoice choice) {
 
 void AIManager::GoTo(Ref<UnitQN> unit, Ref<Tile> destination) {
     const bool stays = destination == unit->occupiedTile;
+    if (stays) Log::Debug("Destination tile is occupied tile");
     if (!destination || (stays && destination->AIHostileList.empty())) {
         NoActionForUnit(unit);
         return;
@@ -192,6 +194,10 @@ void AIManager::MoveUnitToTileInstant(Ref<UnitQN> unit, Ref<Tile> tile) {
     if (steps < 1) return;
 
     const Ref<Tile> target = path[steps];
+    if (target->unit) {
+        Log::Warning("Error - tile was occupied!  FLOW ERROR IDENTIFIED!");
+        return;
+    }
     unit->occupiedTile->ClearUnit();
     unit->occupiedTile = target;
     target->unit = unit;

@@ -49,6 +49,12 @@ public:
 
     /// Notes on the unit how it fights and how it fares. The choices below read those notes.
     static void AssessUnit(Ref<UnitQN> unit);
+    static void IsShooter(Ref<UnitQN> unit);
+    static void IsReachFighter(Ref<UnitQN> unit);
+    static void RefreshHealth(Ref<UnitQN> unit);
+    static void RefreshMorale(Ref<UnitQN> unit);
+    /// The one note that is taken of a stunned unit too: whether it is at death's door.
+    static void RefreshCurrentAIStatus(Ref<UnitQN> unit);
     /// The unit's own tile to stand and fight; a hostile's tile to close in; null to do nothing.
     static Ref<Tile> ChooseDestination(Ref<UnitQN> unit);
     /// The destination before the unit's fighting style has its say. Leaves `AIHostileList` on the tiles it weighs.

@@ -1,4 +1,5 @@
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/battle/ai_manager.h"
 #include "game/battle/game_control_qn.h"
@@ -13,6 +14,7 @@ namespace sixfold {
 namespace {
 
 constexpr int kLowHealthDivisor = 3;
+constexpr int kDyingDivisor = 10;
 constexpr float kLowMorale = 0.2F;
 /// A shooter feels threatened by anyone this near.
 constexpr int kThreatDistance = 3;
@@ -112,15 +114,24 @@ Ref<Tile> AdjustForShooter(Ref<UnitQN> unit, Ref<Tile> destination) {
     const bool threatened = AIManager::EnemiesNearby(unit, kThreatDistance, false) > 0;
 
     if (hasShot && (inCover || (!threatened && !unit->onLowMorale))) destination = unit->occupiedTile;
-    if ((threatened && unit->onLowMorale) || AIManager::EnemiesAdjacent(unit) > 0) destination = RetreatToCover(unit);
+    const bool flees = threatened && unit->onLowMorale;
+    if (flees || AIManager::EnemiesAdjacent(unit) > 0) {
+        Log::Debug(flees ? "MOVING AWAY BECAUSE ENEMY ARE NEARBY AND IM ON LOW MORALE"
+                         : "MOVING AWAY BECAUSE ENEMY ARE RIGHT NEXT TO ME");
+        destination = RetreatToCover(unit);
+    }
     if (AIManager::EnemiesAdjacentToTile(destination, unit) > 0) destination = RetreatToCover(unit);
     return destination;
 }
 
 /// A long weapon strikes from where it cannot be struck back.
 Ref<Tile> AdjustForReachFighter(Ref<UnitQN> unit, Ref<Tile> destination) {
-    if (unit->onLowMorale || AIManager::EnemiesAdjacentToTile(destination, unit) == 0) return destination;
-    return AIManager::FindPositionWithoutAdjacentEnemy(destination, unit);
+    Log::Debug("RETREATING AS A SPEARMAN OUT OF COUNTER ATTACK RANGE");
+    if (AIManager::EnemiesAdjacentToTile(destination, unit) == 0) return destination;
+    Log::Debug("Spearman has enemy next to him");
+    if (!unit->onLowMorale) destination = AIManager::FindPositionWithoutAdjacentEnemy(destination, unit);
+    Log::Debug("NEW DESTINATION TILE FOR SPEARMAN IS: " + destination->object().name);
+    return destination;
 }
 
 /// A step would cost the action points for the blow that it can strike from here.
@@ -133,11 +144,27 @@ bool MustStrikeInPlace(Ref<UnitQN> unit) {
 } // namespace
 
 void AIManager::AssessUnit(Ref<UnitQN> unit) {
+    IsShooter(unit);
+    IsReachFighter(unit);
+    RefreshHealth(unit);
+    RefreshMorale(unit);
+}
+
+void AIManager::IsShooter(Ref<UnitQN> unit) {
     unit->prefersShooting =
         unit->attackMode != AttackMode::Melee && unit->GetRangeDamageMax() >= unit->GetMeleeDamageMax();
-    unit->isReachFighter = unit->attackRangeMelee > 1;
-    unit->onLowHealth = unit->HP <= unit->fullHP / kLowHealthDivisor;
-    unit->onLowMorale = unit->courage < kLowMorale;
+}
+
+void AIManager::IsReachFighter(Ref<UnitQN> unit) { unit->isReachFighter = unit->attackRangeMelee > 1; }
+
+void AIManager::RefreshHealth(Ref<UnitQN> unit) { unit->onLowHealth = unit->HP <= unit->fullHP / kLowHealthDivisor; }
+
+void AIManager::RefreshMorale(Ref<UnitQN> unit) { unit->onLowMorale = unit->courage < kLowMorale; }
+
+void AIManager::RefreshCurrentAIStatus(Ref<UnitQN> unit) {
+    if (unit->HP >= unit->fullHP / kDyingDivisor) return;
+    Log::Debug("Unit on Low Health - activating low health flag");
+    unit->onLowHealth = true;
 }
 
 Ref<Tile> AIManager::ChooseDestination(Ref<UnitQN> unit) {
@@ -147,8 +174,9 @@ Ref<Tile> AIManager::ChooseDestination(Ref<UnitQN> unit) {
     if (unit->prefersShooting) destination = AdjustForShooter(unit, destination);
     else if (unit->isReachFighter) destination = AdjustForReachFighter(unit, destination);
 
-    if (MustStrikeInPlace(unit) || unit->IsStunned() || unit->GetMovementDisabled() > 0) return unit->occupiedTile;
-    return destination;
+    const bool isRooted = unit->IsStunned() || unit->GetMovementDisabled() > 0;
+    if (isRooted) Log::Debug("AI is stunned or cannot move");
+    return isRooted || MustStrikeInPlace(unit) ? unit->occupiedTile : destination;
 }
 
 Ref<Tile> AIManager::Analyse(Ref<UnitQN> unit) {
@@ -171,9 +199,10 @@ Ref<Tile> AIManager::Analyse(Ref<UnitQN> unit) {
 }
 
 bool AIManager::isUnitInCoverFromAllEnemies(Ref<UnitQN> unit) {
-    if (!unit) return true;
-    NoteKnownTargets(unit->occupiedTile, unit);
-    return IsFullyCovered(*unit->occupiedTile);
+    if (!unit || NoteKnownTargets(unit->occupiedTile, unit).empty()) return true;
+    if (!IsFullyCovered(*unit->occupiedTile)) return false;
+    Log::Debug("Staying put because I'm safe from all hostiles");
+    return true;
 }
 
 int AIManager::EnemiesAdjacent(Ref<UnitQN> unit) { return unit ? EnemiesAdjacentToTile(unit->occupiedTile, unit) : 0; }
@@ -194,15 +223,20 @@ Ref<Tile> AIManager::FindSafeSpotInRange(Ref<UnitQN> unit, int distance) {
 
 Ref<Tile> AIManager::FindSafeSpotFromDestination(Ref<Tile> dest, int distance, Ref<UnitQN> unit) {
     for (const Ref<Tile> tile : GridManager::GetWalkableTilesWithinRange(dest, distance)) {
-        if (tile->GotCover() && !NoteKnownTargets(tile, unit).empty() && IsFullyCovered(*tile)) return tile;
+        if (!tile->GotCover() || NoteKnownTargets(tile, unit).empty() || !IsFullyCovered(*tile)) continue;
+        Log::Debug("This is a safe spot that is in cover from all visible enemies");
+        return tile;
     }
     return dest;
 }
 
 Ref<Tile> AIManager::FindPositionWithoutAdjacentEnemy(Ref<Tile> dest, Ref<UnitQN> movingUnit) {
     for (const Ref<Tile> tile : GridManager::GetWalkableTilesWithinRange(dest, 1)) {
-        if (EnemiesAdjacentToTile(tile, movingUnit) == 0) return tile;
+        if (EnemiesAdjacentToTile(tile, movingUnit) > 0) continue;
+        Log::Debug("FOUND GOOD TILE POSITION:" + tile->object().name);
+        return tile;
     }
+    Log::Debug("DID NOT FIND A SAFE TILE WITHOUT ADJACENT ENEMY");
     return dest;
 }
 

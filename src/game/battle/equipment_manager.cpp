@@ -47,6 +47,7 @@ void FaceTheEnemy() {
 }
 
 void FinishDeployment(bool resumed) {
+    Log::Debug(resumed ? "Battle in Progress is:1" : "Battle in Progress is:0");
     const Ref<UIWidgets> hub = UIWidgets::instance;
     if (resumed) {
         GameControlQN::UnitPlacementCompleted();
@@ -67,6 +68,7 @@ void BringInComrades() {
 /// The selected hero's reach and targets were worked out before it had its gear and its comrades.
 void Reselect() {
     const Ref<UnitQN> selected = UnitControl::selectedUnit;
+    if (!selected) Log::Debug("Selected Unit is Null!");
     if (!selected || !selected->IsControllable()) return;
     GridManager::Select(selected->occupiedTile);
     selected->SimulateClickOnCharacter();
@@ -95,7 +97,10 @@ void EquipmentManager::OnBattleStart() {
 void EquipmentManager::EquipInventoryItems() {
     if (std::exchange(invenLoaded, true)) return;
     const bool resumed = GameControlQN::IsResumingBattle();
-    if (resumed) UIWidgets::instance->saveMgr->LoadBattleInProgress();
+    if (resumed) {
+        Log::Debug("Attempt to load from saved data");
+        UIWidgets::instance->saveMgr->LoadBattleInProgress();
+    }
 
     GameControlQN::instance->EnterBattle();
     for (const Ref<UnitQN> unit : UnitControl::GetAllUnit()) {
@@ -155,6 +160,7 @@ void CloseScreenOnClick::Describe(Schema<CloseScreenOnClick>& schema) {
 
 void CloseScreenOnClick::OnClick() {
     if (battleStart) {
+        Log::Debug("Battle Start Clicked");
         if (!equipMgr) equipMgr = GameControlQN::instance->equipMgr;
         if (equipMgr) equipMgr->EquipInventoryItems();
         GameControlQN::instance->EnterBattle();

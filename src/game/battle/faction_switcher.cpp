@@ -44,7 +44,7 @@ void FactionSwitcher::DeployComrade(Ref<UnitQN> comrade) {
     else Log::Info("Deploy tile was null for companion");
 }
 
-void UpdateHeroVisibility() {
+void FactionSwitcher::UpdateVisibility() {
     for (const Ref<UnitQN> hero : UnitControl::GetAllUnitsOfFaction(kHeroFactionID)) hero->TestForVisible();
 }
 

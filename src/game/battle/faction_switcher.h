@@ -12,14 +12,13 @@ public:
 
     void SwitchFactionToUnit(int factionID);
     void DeployComrade(Ref<UnitQN> comrade);
+    /// Has every hero look around again, so that the fog of war takes account of a newcomer.
+    static void UpdateVisibility();
 
     UnitList sideSwitchers;
     Ref<UnitQN> UlfCompanion;
     /// The player commands the companion; otherwise it fights by itself as an ally.
     bool controlComrades = false;
 };
-
-/// Has every hero look around again, so that the fog of war takes account of a newcomer.
-void UpdateHeroVisibility();
 
 } // namespace sixfold

@@ -13,6 +13,7 @@ namespace sixfold {
 namespace {
 
 void Leave(const std::string& target, LoadingScene via) {
+    Log::Debug("Got to the loading level bit without crash");
     const Ref<UIWidgets> hub = UIWidgets::instance;
     ChangeScene({.target = target, .fadeScreen = hub ? hub->fadeOutScreen : nullptr, .via = via});
 }
@@ -21,12 +22,17 @@ void Leave(const std::string& target, LoadingScene via) {
 Ref<ProgressManager> PrepareToMoveOn() {
     Clock::SetTimeScale(1);
     if (GameControlQN::instance->nextScene.empty() || IsLeavingScene()) return nullptr;
-    const auto progress = FindFirst<ProgressManager>();
+    const auto progress = ProgressManager::Find();
     if (!progress) Log::Error("Error - Progress Manager is null");
     return progress;
 }
 
 bool IsSideMission(const ProgressManager& level) { return level.isTutorial || level.isRandomEncounter; }
+
+void SteerQuestChain(const ProgressManager& level) {
+    if (level.isFinalQuestLevel) level.OverrideNextLevel();
+    else Log::Debug("Not the final level of this quest");
+}
 
 void RecordCampaignProgress(const ProgressManager& level) {
     Prefs().SetString(SlotKey(" LevelInProgress"), GameControlQN::instance->nextScene);
@@ -62,7 +68,7 @@ void GameControlQN::DeclareVictory() {
 void GameControlQN::LoadNextScene() {
     const Ref<ProgressManager> level = PrepareToMoveOn();
     if (!level) return;
-    if (level->isFinalQuestLevel) level->OverrideNextLevel();
+    SteerQuestChain(*level);
     if (!IsSideMission(*level)) RecordCampaignProgress(*level);
     Leave(instance->nextScene, LoadingScene::Ordinary);
 }
@@ -71,7 +77,7 @@ void GameControlQN::UpdateCompletionAndReturnToCamp() {
     const Ref<ProgressManager> level = PrepareToMoveOn();
     if (!level) return;
     level->UpdateLevelCompleted();
-    if (level->isFinalQuestLevel) level->OverrideNextLevel();
+    SteerQuestChain(*level);
     if (IsSideMission(*level)) {
         Prefs().SetFlag(SlotKey(" Extra Mission " + std::to_string(level->bonusNum) + " Completed"), true);
     } else {

@@ -18,6 +18,7 @@
 #include "game/battle/patrol_manager.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/campaign/in_game_save_manager.h"
 #include "game/campaign/progress_manager.h"
 #include "game/campaign/scene_flow.h"
 #include "game/campaign/slot_keys.h"
@@ -219,6 +220,8 @@ bool GameControlQN::IsResumingBattle() {
     return IsUnitPlacementState() && HasSavedBattle() && hub && hub->saveMgr;
 }
 
+void GameControlQN::LoadBattleInProgress() { StartRoutine(InGameSaveManager::LoadPlainSnapshot()); }
+
 bool GameControlQN::IsPlayerFaction(int ID) { return Contains(instance->playerFactionID, ID); }
 
 int GameControlQN::GetCurrentPlayerFactionID() {
@@ -269,9 +272,14 @@ bool GameControlQN::TogglePause() {
 bool GameControlQN::IsPaused() { return Clock::TimeScale() == 0; }
 
 std::vector<Ref<Object>> GameControlQN::AllChilds(Ref<Object> root) {
-    std::vector<Ref<Object>> tree = root->Tree();
-    tree.erase(tree.begin());
-    return tree;
+    std::vector<Ref<Object>> descendants;
+    Searcher(descendants, root);
+    descendants.erase(descendants.begin());
+    return descendants;
+}
+
+void GameControlQN::Searcher(std::vector<Ref<Object>>& list, Ref<Object> root) {
+    std::ranges::copy(root->Tree(), std::back_inserter(list));
 }
 
 void GameControlQN::DoManualAnimationCleanup() {

@@ -61,6 +61,9 @@ public:
     static bool HasSavedBattle();
     /// There is a saved battle, and it has yet to be rebuilt and set going.
     static bool IsResumingBattle();
+    /// Rebuilds the board from snapshot keys in the ordinary preferences, keeping the round; the units are unhurt.
+    /// The game's own saves are not of this form: `InGameSaveManager` continues those.
+    void LoadBattleInProgress();
 
     static bool IsPlayerFaction(int ID);
     static std::vector<int>& GetPlayerFactionIDS() { return instance->playerFactionID; }
@@ -93,6 +96,8 @@ public:
 
     /// Every descendant, depth first.
     static std::vector<Ref<Object>> AllChilds(Ref<Object> root);
+    /// Appends `root` and then its descendants.
+    static void Searcher(std::vector<Ref<Object>>& list, Ref<Object> root);
     /// Stops every clip player of the scene and takes its clips away.
     static void DoManualAnimationCleanup();
 

@@ -93,7 +93,9 @@ void ObjectiveManager::AssignRoles() {
 }
 
 void ObjectiveManager::StunKeyUnit() {
-    if (hasSpecialObjective && lossObj == LossCondition::keyUnitKilled && stunKeyUnit && keyUnit) keyUnit->stun = 1;
+    if (!hasSpecialObjective || lossObj != LossCondition::keyUnitKilled || !stunKeyUnit || !keyUnit) return;
+    Log::Debug("Key unit stunned");
+    keyUnit->stun = 1;
 }
 
 void ObjectiveManager::WriteLabels() const {

@@ -1,6 +1,7 @@
 #include "game/battle/patrol_manager.h"
 
 #include "engine/animation/clip_animation.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/content_check.h"
 #include "engine/data/schema.h"
@@ -100,7 +101,10 @@ Routine PatrolManager::RollForPatrol() {
         while (GameControlQN::IsActionInProgress() || GridManager::IsInTargetTileSelectMode()) co_await NextFrame();
     }
     for (const Ref<Tile> tile : newPatrolMethod ? entryTiles : entrySlots) {
-        if (tile && !tile->unit && !GameControlQN::battleEnded) BringUnit(tile);
+        Log::Debug("Entry Tile Evaluated");
+        if (!tile || tile->unit || GameControlQN::battleEnded) continue;
+        Log::Debug("Entry tile is null");
+        BringUnit(tile);
     }
     GridManager::RefreshSelection();
     if (door) {
@@ -132,13 +136,15 @@ void PatrolManager::BringUnit(Ref<Tile> tile) const {
     if (!unit || unit->IsDestroyed()) return;
     GridManager::hostileList.push_back(tile);
     unit->heroName.clear();
-    UpdateHeroVisibility();
+    UpdateVisibility();
     if (UIWidgets::instance && UIWidgets::instance->summonParticle)
         Instantiate(UIWidgets::instance->summonParticle, tile->pos);
     unit->AdjustStatsForDifficulty();
     unit->HP = unit->fullHP;
     unit->AP = unit->fullAP;
 }
+
+void PatrolManager::UpdateVisibility() { FactionSwitcher::UpdateVisibility(); }
 
 void PatrolManager::UpdateUnitVisibility(Ref<UnitQN> newUnit) {
     for (const Ref<UnitQN> hero : UnitControl::GetAllUnitsOfFaction(kHeroFactionID)) {

@@ -14,6 +14,7 @@ public:
 
     /// Once a round.
     void CheckPatrol();
+    static void UpdateVisibility();
     /// Shows the unit if any hero has a line of sight to it.
     static void UpdateUnitVisibility(Ref<UnitQN> newUnit);
 

@@ -26,6 +26,7 @@ void CampBackButtonHandler::Describe(Schema<CampBackButtonHandler>& schema) {
         .Field("extraMissionsUI", &Self::extraMissionsUI)
         .Field("teamReselectUI", &Self::teamReselectUI)
         .Field("gameRulesUI", &Self::gameRulesUI)
+        .Field("pauseMenu", &Self::pauseMenu)
         .Handler("EnableMissionUIFlag", &Self::EnableMissionUIFlag)
         .Handler("DisableMissionUIFlag", &Self::DisableMissionUIFlag)
         .Handler("EnableExtraMissionUIFlag", &Self::EnableExtraMissionUIFlag)
@@ -51,6 +52,8 @@ void CampBackButtonHandler::OnFrame() {
     } else if (missionUIOpen && trainingUIOpen) {
         Close(gameRulesUI);
         missionUIOpen = trainingUIOpen = false;
+    } else if (pauseMenu && pauseMenu->IsActive()) {
+        pauseMenu->SetActive(false);
     } else {
         OnEscapeKey();
     }

@@ -29,6 +29,7 @@ public:
     Ref<UIConfirmDialog> quitConfirmUI;
     Ref<UIFXShutters> shuttersUI;
     Ref<KitWindow> QuestMenuUI, extraMissionsUI, teamReselectUI, gameRulesUI;
+    Ref<Object> pauseMenu;
 
     bool missionUIOpen = false;
     /// This window and the rules are opened from the quest menu, whose flag stays set meanwhile.

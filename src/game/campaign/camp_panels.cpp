@@ -1,6 +1,7 @@
 #include "game/campaign/camp_panels.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/button.h"
@@ -193,8 +194,9 @@ void ChapterTab::Describe(Schema<ChapterTab>& schema) {
 }
 
 void ChapterTab::OnChapterTabClick() const {
-    const bool isUnlocked = Prefs().GetString(SlotKey(fmt::format(" C{} Status", chapterNum))) == "Unlocked";
-    if (!isUnlocked || !HasIndex(chapterTabs, chapterNum - 1)) return;
+    const std::string status = Prefs().GetString(SlotKey(fmt::format(" C{} Status", chapterNum)));
+    Log::Debug(status);
+    if (status != "Unlocked" || !HasIndex(chapterTabs, chapterNum - 1)) return;
     for (int tab = 0; tab < Count(chapterTabs); ++tab) chapterTabs[tab]->depth = tab == chapterNum - 1 ? 2 : 1;
 }
 

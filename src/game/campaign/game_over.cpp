@@ -36,8 +36,7 @@ void GameOverHandler::Describe(Schema<GameOverHandler>& schema) {
 void GameOverHandler::OnMenuButton() const {
     if (IsLeavingScene()) return;
     Clock::SetTimeScale(1);
-    ForgetBattle(CampOfThisCampaign());
-    ChangeScene({RetreatScene(), fadeOutScreen, LoadingScene::QVStartMusic});
+    Retreat(fadeOutScreen);
 }
 
 void GameOverHandler::OnRestartButton() const {
@@ -45,8 +44,7 @@ void GameOverHandler::OnRestartButton() const {
     Clock::SetTimeScale(1);
     ForgetBattle();
     SaveInventory();
-    ChangeScene(
-        {Scenes::ActiveName(), fadeOutScreen, fadeOutScreen ? LoadingScene::QVStartMusic : LoadingScene::Ordinary});
+    ReloadBattle(fadeOutScreen);
 }
 
 void ConfirmGameOver::Describe(Schema<ConfirmGameOver>& schema) {

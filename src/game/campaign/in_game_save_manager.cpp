@@ -12,6 +12,7 @@
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/battle_ui/widgets/ui_widgets_overlay.h"
+#include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
 #include "game/campaign/slot_keys.h"
 #include "game/campaign/unit_snapshot.h"
 #include "game/grid/grid_manager.h"
@@ -39,7 +40,7 @@ bool HasSnapshotOfThisBattle() {
     if (FilePrefs().GetInt(SlotKey(" Snapshot Tile Count")) != tileCount) return false;
     for (int t = 0; t < tileCount; ++t) {
         const UnitSnapshot saved(t);
-        if (saved.IsOccupied() && saved.FactionID() == 0 && saved.FindTemplate()) return true;
+        if (saved.IsOccupied() && saved.FactionID() == kHeroFactionID && saved.FindTemplate()) return true;
     }
     return false;
 }
@@ -62,9 +63,11 @@ void LoadBattleState(GameControlQN& control) {
     GameControlQN::roundCounter = Clamp(store.GetInt(SlotKey(" Round Counter")), 1, kLatestRound);
     control.goldCollectedInPlay = Clamp(store.GetInt(SlotKey(" Gold Collected")), 0, kMostGold);
     if (control.leverManager && store.GetFlag(SlotKey(" Door Opened"))) control.leverManager->OpenDoorAtOnce();
-    if (!control.patrolManager) return;
-    control.patrolManager->maxPatrolsToAppear = std::max(store.GetInt(SlotKey(" Patrol Max To Appear")), 0);
-    control.patrolManager->arrivalTurn = std::max(store.GetInt(SlotKey(" Patrol Arrival Turn")), 0);
+}
+
+void LoadPatrols(PatrolManager& patrols, const PrefStore& store) {
+    patrols.maxPatrolsToAppear = std::max(store.GetInt(SlotKey(" Patrol Max To Appear")), 0);
+    patrols.arrivalTurn = std::max(store.GetInt(SlotKey(" Patrol Arrival Turn")), 0);
 }
 
 void RemoveAllUnits() {
@@ -86,15 +89,54 @@ void LoadCollectible(Ref<Tile> tile, const std::string& name) {
     }
 }
 
-void LoadPerks() {
-    if (!PerkManagerQN::instance) return;
-    for (int p = 0; p < Count(PerkManagerQN::GetAllPerks()); ++p) {
-        if (FilePrefs().GetInt(PerkKey(p)) != 1) continue;
-        const PerkPtr perk = PerkManagerQN::GetAllPerks()[p];
-        Log::Info("Perk " + perk->name + " Unlocked From Save Data");
-        PerkManagerQN::UnlockPerk(perk, false); // It was paid for when it was first unlocked.
-        perk->evoked = true;
+/// Nothing is paid or announced, since the battle is marked as being restored.
+void UnlockAgain(int position) {
+    const PerkPtr perk = PerkManagerQN::GetAllPerks()[position];
+    Log::Info("Perk " + perk->name + " Unlocked From Save Data");
+    if (const Ref<UIWidgetsPerkMenu> menu = UIWidgetsPerkMenu::instance) {
+        menu->selectedPerk = perk;
+        menu->selectedPerkID = position;
+        menu->OnUnlockPerkButton();
+    } else {
+        PerkManagerQN::UnlockPerk(perk, false);
     }
+    perk->evoked = true;
+}
+
+int PerkCount() { return PerkManagerQN::instance ? Count(PerkManagerQN::GetAllPerks()) : 0; }
+
+void RebuildBoard(SnapshotForm form) {
+    Log::Info("Load Battle In Progress Entered");
+    const PrefStore& store = StoreOf(form);
+    GameControlQN& control = *GameControlQN::instance;
+    const Ref<UIWidgetsOverlay> overlay = UIWidgets::instance ? UIWidgets::instance->overlay : nullptr;
+    control.battleLoadedFromSave = true;
+    if (form == SnapshotForm::Full) LoadBattleState(control);
+    if (control.patrolManager) LoadPatrols(*control.patrolManager, store);
+    RemoveAllUnits();
+    if (overlay) overlay->RemoveUnitOverlay();
+
+    const TileList tiles = GridManager::GetAllTiles();
+    for (int t = 0; t < Count(tiles); ++t) {
+        const UnitSnapshot saved(t, form);
+        if (saved.IsOccupied()) saved.Rebuild(tiles[t]);
+        LoadCollectible(tiles[t], store.GetString(saved.Key(kCollectible)));
+    }
+    if (overlay) overlay->InitiateUnitOverlays();
+    for (int p = 0; p < PerkCount(); ++p) {
+        if (store.GetInt(PerkKey(p)) == 1) UnlockAgain(p);
+    }
+    control.battleLoadedFromSave = false;
+}
+
+void RestoreConditions(SnapshotForm form) {
+    GameControlQN::instance->battleLoadedFromSave = true;
+    const TileList tiles = GridManager::GetAllTiles();
+    for (int t = 0; t < Count(tiles); ++t) {
+        const UnitSnapshot saved(t, form);
+        if (saved.IsOccupied() && tiles[t]->unit) saved.RestoreConditions(*tiles[t]->unit);
+    }
+    GameControlQN::instance->battleLoadedFromSave = false;
 }
 
 } // namespace
@@ -112,47 +154,27 @@ void InGameSaveManager::SaveBattleInProgress() const {
         const Ref<CollectibleQN> collectible = tiles[t]->collectible;
         FilePrefs().SetString(saved.Key(kCollectible), collectible ? collectible->collectibleName : "");
     }
-    for (int p = 0; PerkManagerQN::instance && p < Count(PerkManagerQN::GetAllPerks()); ++p) {
-        FilePrefs().SetInt(PerkKey(p), PerkManagerQN::GetAllPerks()[p]->unlocked ? 1 : 0);
+    for (int p = 0; p < PerkCount(); ++p) {
+        const bool isUnlocked = PerkManagerQN::GetAllPerks()[p]->unlocked;
+        FilePrefs().SetInt(PerkKey(p), isUnlocked ? 1 : 0);
+        if (isUnlocked) Log::Debug("Perk Unlock Saved");
     }
     MarkBattleInProgress();
     SavePrefs();
 }
 
-void InGameSaveManager::LoadBattleInProgress() const {
-    Log::Info("Load Battle In Progress Entered");
-    GameControlQN& control = *GameControlQN::instance;
-    const Ref<UIWidgetsOverlay> overlay = UIWidgets::instance ? UIWidgets::instance->overlay : nullptr;
-    control.battleLoadedFromSave = true;
-    LoadBattleState(control);
-    RemoveAllUnits();
-    if (overlay) overlay->RemoveUnitOverlay();
+void InGameSaveManager::LoadBattleInProgress() const { RebuildBoard(SnapshotForm::Full); }
 
-    const TileList tiles = GridManager::GetAllTiles();
-    for (int t = 0; t < Count(tiles); ++t) {
-        const UnitSnapshot saved(t);
-        if (saved.IsOccupied()) saved.Rebuild(tiles[t]);
-        LoadCollectible(tiles[t], FilePrefs().GetString(saved.Key(kCollectible)));
-    }
-    if (overlay) overlay->InitiateUnitOverlays();
-    LoadPerks();
-    control.battleLoadedFromSave = false;
-}
+void InGameSaveManager::RestoreUnitConditions() const { RestoreConditions(SnapshotForm::Full); }
 
-void InGameSaveManager::RestoreUnitConditions() const {
-    GameControlQN::instance->battleLoadedFromSave = true;
-    const TileList tiles = GridManager::GetAllTiles();
-    for (int t = 0; t < Count(tiles); ++t) {
-        const UnitSnapshot saved(t);
-        if (saved.IsOccupied() && tiles[t]->unit) saved.RestoreConditions(*tiles[t]->unit);
-    }
-    GameControlQN::instance->battleLoadedFromSave = false;
+Routine InGameSaveManager::LoadPlainSnapshot() {
+    RebuildBoard(SnapshotForm::Plain);
+    co_await NextFrame();
+    RestoreConditions(SnapshotForm::Plain);
 }
 
 void InGameSaveManager::ClearBattleInProgressData() {
-    for (int p = 0; PerkManagerQN::instance && p < Count(PerkManagerQN::GetAllPerks()); ++p) {
-        FilePrefs().SetInt(PerkKey(p), 0);
-    }
+    for (int p = 0; p < PerkCount(); ++p) FilePrefs().SetInt(PerkKey(p), 0);
 }
 
 } // namespace sixfold

@@ -17,6 +17,8 @@ public:
     /// overwrite it: effects, cooldowns, courage, hit points and action points.
     void RestoreUnitConditions() const;
 
+    /// Both halves for a snapshot of the form `SnapshotForm::Plain`.
+    static Routine LoadPlainSnapshot();
     /// Forgets the saved perks.
     static void ClearBattleInProgressData();
 

@@ -170,7 +170,7 @@ void LoadSpecifiedLevel::StartNewGame() const {
         Prefs().SetFlag(kAskedKey, true);
         return;
     }
-    ChangeScene({levelName, fadeOutScreen, LoadingScene::Ordinary, kNewGameFadeTime});
+    ChangeScene({.target = levelName, .fadeScreen = fadeOutScreen, .fadeTime = kNewGameFadeTime, .alwaysWaits = true});
 }
 
 std::string LoadSpecifiedLevel::DrawBonusBattle() const {

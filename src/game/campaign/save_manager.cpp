@@ -75,13 +75,14 @@ void ChooseSaveToLoad::Describe(Schema<ChooseSaveToLoad>& schema) {
 void ChooseSaveToLoad::Check(Problems& problems) const { CheckSceneLink(problems, campSiteLevel); }
 
 void ChooseSaveToLoad::LoadAutoSave() const {
-    ChangeScene({Prefs().GetString(SlotKey(" Battle Level in Progress")), fadeOutScreen});
+    const std::string battle = Prefs().GetString(SlotKey(" Battle Level in Progress"));
+    ChangeScene({.target = battle, .fadeScreen = fadeOutScreen, .alwaysWaits = true});
 }
 
 void ChooseSaveToLoad::LoadToCamp() const {
     if (IsLeavingScene()) return;
     ClearBattleInProgress();
-    ChangeScene({campSiteLevel, fadeOutScreen});
+    ChangeScene({.target = campSiteLevel, .fadeScreen = fadeOutScreen, .alwaysWaits = true});
 }
 
 } // namespace sixfold

@@ -1,12 +1,14 @@
 #include "game/campaign/save_slot_screen.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/data/schema.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
+#include "game/battle_ui/widgets/screen_support.h"
 #include "game/campaign/load_specified_level.h"
 #include "game/campaign/save_manager.h"
 #include "game/campaign/scene_flow.h"
@@ -19,10 +21,6 @@ namespace sixfold {
 namespace {
 
 const RegisterComponents<SaveDialog, SaveSlot, BackButtonHandlerSaveLoad> registered;
-
-void Show(Ref<Object> object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void Open(Ref<KitWindow> window) {
     if (window) window->OpenUI();
@@ -66,7 +64,8 @@ void SaveDialog::Describe(Schema<SaveDialog>& schema) {
 void SaveDialog::OnStart() { startText_ = dialogText->text; }
 
 void SaveDialog::ConfirmOverwrite(int slotNum) {
-    Show(warningLabel, true);
+    Log::Debug("Overwrite CALLED");
+    SetShown(warningLabel, true);
     OpenQuestion(slotNum, "Delete Existing Save?", overwriteInstructionsUI);
 }
 
@@ -84,10 +83,11 @@ void SaveDialog::OpenQuestion(int slotNum, const std::string& text, Ref<UIConfir
     dialogText->text = text;
     PlayBox(true);
     if (StandAloneSaveScene) {
-        Show(confirmButton, true);
-        Show(rejectButton, true);
+        SetShown(confirmButton, true);
+        SetShown(rejectButton, true);
     }
     Open(window);
+    Log::Debug("Calling open UI");
     Open(saveSlotDetailsUI);
     Close(saveWindowUI);
     Close(saveWindowOverwriteUI);
@@ -96,7 +96,7 @@ void SaveDialog::OpenQuestion(int slotNum, const std::string& text, Ref<UIConfir
 
 void SaveDialog::CloseQuestion(Ref<UILeaderboards> list) {
     if (IsLeavingScene()) return;
-    Show(warningLabel, false);
+    SetShown(warningLabel, false);
     lockSaveSlotInput = false;
     dialogText->text = startText_;
     PlayBox(false);
@@ -124,14 +124,14 @@ void SaveDialog::ShowSummary(int slotNum) const {
 
 void SaveDialog::OverwriteActiveSlot() const {
     if (!lockSaveSlotInput) return; // The question is already fading away, answered with no.
-    Show(warningLabel, false);
+    SetShown(warningLabel, false);
     if (sManager->isLoadMenu) sManager->LoadDataFromSave(activeSlotNum);
     else sManager->SaveNewSlot(activeSlotNum);
 }
 
 void SaveDialog::ReallyOverwriteSlot() const {
     if (!lockSaveSlotInput) return;
-    Show(warningLabel, false);
+    SetShown(warningLabel, false);
     oManager->SaveNewSlot(activeSlotNum);
 }
 

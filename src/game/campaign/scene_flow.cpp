@@ -25,7 +25,8 @@ void ChangeScene(const SceneChange& change) {
     Prefs().SetString(change.via == LoadingScene::Bonus ? "BonusLevelToLoad" : "LevelToLoad", change.target);
     const Ref<Departure> departure = Departure::instance = Object::Create("Departure")->Add<Departure>();
     if (change.fadeScreen) change.fadeScreen->SetActive(true);
-    departure->StartRoutine(departure->Leave(change.via, change.fadeScreen ? change.fadeTime : 0));
+    const bool waits = change.fadeScreen || change.alwaysWaits;
+    departure->StartRoutine(departure->Leave(change.via, waits ? change.fadeTime : 0));
 }
 
 bool IsLeavingScene() { return Departure::instance != nullptr; }

@@ -23,6 +23,8 @@ struct SceneChange {
     Ref<Object> fadeScreen;
     LoadingScene via = LoadingScene::Ordinary;
     float fadeTime = kFadeOutTime;
+    /// Waits even without a fade screen.
+    bool alwaysWaits = false;
 };
 
 /// How every screen leaves: stores the target, fades, and enters the loading scene, which loads the target.

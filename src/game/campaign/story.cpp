@@ -6,6 +6,7 @@
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/label.h"
+#include "game/battle_ui/widgets/screen_support.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/campaign/load_specified_level.h"
 #include "game/campaign/slot_keys.h"
@@ -19,10 +20,6 @@ constexpr std::string_view kStoryTold = " C1 Story Told";
 const RegisterComponents<StoryDialogManager, StoryTextManager, StoryManager, ManageStoryWindow, IntroTextManager,
                          FluffManager, RuleButton>
     registered;
-
-void Fill(Ref<Label> label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 } // namespace
 
@@ -79,8 +76,8 @@ void StoryManager::Describe(Schema<StoryManager>& schema) {
 
 void StoryManager::OnStart() {
     if (!UIWidgets::instance) return;
-    if (showStartStory) Fill(UIWidgets::instance->startStoryLbl, startStory);
-    Fill(UIWidgets::instance->endStoryLbl, endStory);
+    if (showStartStory) SetText(UIWidgets::instance->startStoryLbl, startStory);
+    SetText(UIWidgets::instance->endStoryLbl, endStory);
 }
 
 void ManageStoryWindow::Describe(Schema<ManageStoryWindow>& schema) {
@@ -115,8 +112,8 @@ void FluffManager::Describe(Schema<FluffManager>& schema) {
 }
 
 void FluffManager::OnFluffButton() const {
-    Fill(fluffTextLbl, fluffText);
-    Fill(fluffTitleLbl, fluffTitle);
+    SetText(fluffTextLbl, fluffText);
+    SetText(fluffTitleLbl, fluffTitle);
 }
 
 void RuleButton::Describe(Schema<RuleButton>& schema) {
@@ -128,8 +125,8 @@ void RuleButton::Describe(Schema<RuleButton>& schema) {
 }
 
 void RuleButton::OnRuleButtonPress() const {
-    if (myTopicHeader) Fill(ruleHeaderLbl, myTopicHeader->text);
-    Fill(ruleBodyLbl, myText);
+    if (myTopicHeader) SetText(ruleHeaderLbl, myTopicHeader->text);
+    SetText(ruleBodyLbl, myText);
 }
 
 } // namespace sixfold

@@ -38,7 +38,6 @@ constexpr Role kRoles[] = {
 constexpr std::pair<std::string_view, int UnitQN::*> kCounters[] = {
     {" Unit Cooldown Timer", &UnitQN::cooldownTimer},
     {" Unit Spawn Duration", &UnitQN::spawnedLastDuration},
-    {" Unit Default Faction ID", &UnitQN::defaultFactionID},
 };
 
 constexpr std::pair<std::string_view, std::vector<AbilityPtr> UnitQN::*> kAbilityLists[] = {
@@ -65,20 +64,29 @@ template <class Visit> void ForEachCounter(UnitQN& unit, const Visit& visit) {
     }
 }
 
-bool IsOwnHero(const UnitQN& unit) { return IsPartyPosition(unit.unitNum) && !unit.spawnedInGame; }
+/// An effect loses its attributes as they run out, shortest first, and only the others were saved.
+void DropExpired(std::vector<EffectAttr>& attributes, int remaining) {
+    while (Count(attributes) > std::max(remaining, 0)) {
+        attributes.erase(std::ranges::min_element(attributes, {}, &EffectAttr::duration));
+    }
+}
 
 } // namespace
 
-UnitSnapshot::UnitSnapshot(int tileIndex) : prefix_(SlotKey(fmt::format(" Tile {}", tileIndex))) {}
+PrefStore& StoreOf(SnapshotForm form) { return form == SnapshotForm::Full ? FilePrefs() : Prefs(); }
 
-int UnitSnapshot::Int(std::string_view suffix) const { return FilePrefs().GetInt(Key(suffix)); }
+UnitSnapshot::UnitSnapshot(int tileIndex, SnapshotForm form)
+    : isFull_(form == SnapshotForm::Full), store_(StoreOf(form)), prefix_(SlotKey(fmt::format(" Tile {}", tileIndex))) {
+}
 
-void UnitSnapshot::SetInt(std::string_view suffix, int value) const { FilePrefs().SetInt(Key(suffix), value); }
+int UnitSnapshot::Int(std::string_view suffix) const { return store_.GetInt(Key(suffix)); }
+
+void UnitSnapshot::SetInt(std::string_view suffix, int value) const { store_.SetInt(Key(suffix), value); }
 
 bool UnitSnapshot::IsOccupied() const { return Int(" Occupied Status") == 1; }
 
 Ref<UnitQN> UnitSnapshot::FindTemplate() const {
-    return Templates::Find<UnitQN>("Units/" + FilePrefs().GetString(Key(" Unit Name")));
+    return Templates::Find<UnitQN>("Units/" + store_.GetString(Key(" Unit Name")));
 }
 
 void UnitSnapshot::Write(Ref<UnitQN> unit) const {
@@ -86,19 +94,20 @@ void UnitSnapshot::Write(Ref<UnitQN> unit) const {
     SetInt(" Occupied Status", isOccupied ? 1 : 0);
     if (!isOccupied) return;
 
-    PrefStore& store = FilePrefs();
-    store.SetString(Key(" Unit Name"), unit->unitName);
-    store.SetFlag(Key(" Unit Spawn In Game"), unit->spawnedInGame);
+    store_.SetString(Key(" Unit Name"), unit->unitName);
+    store_.SetFlag(Key(" Unit Spawn In Game"), unit->spawnedInGame);
     SetInt(" Unit Faction ID", unit->factionID);
-    store.SetFlag(Key(" Unit Faction Switched"), unit->factionSwitched);
-    store.SetFloat(Key(" Unit Y Rotation"), unit->object().Rotation().EulerAngles().y);
+    store_.SetFlag(Key(" Unit Faction Switched"), unit->factionSwitched);
+    SetInt(" Unit Default Faction ID", unit->defaultFactionID);
+    store_.SetFlag(Key(" Unit Mind Controlled"), unit->isMindControlled);
+    store_.SetFloat(Key(" Unit Y Rotation"), unit->object().Rotation().EulerAngles().y);
     SetInt(" Unit HP", unit->HP - TruncateToInt(unit->bonusHP));
     SetInt(" Unit AP", unit->AP - TruncateToInt(unit->bonusAP));
-    SetInt(" Unit Num", IsOwnHero(*unit) ? unit->unitNum : kNoHeroNumber);
+    SetInt(" Unit Num", unit->unitNum);
     SetInt(" Unit Ability Disabled", unit->abilityDisabled);
-    store.SetFloat(Key(" Unit Courage"), unit->courage);
+    store_.SetFloat(Key(" Unit Courage"), unit->courage);
     ForEachCounter(*unit, [this](std::string_view suffix, int value) { SetInt(suffix, value); });
-    for (const Role& role : kRoles) store.SetString(Key(role.suffix), (*unit).*role.flag ? "True" : "False");
+    for (const Role& role : kRoles) store_.SetString(Key(role.suffix), (*unit).*role.flag ? "True" : "False");
     WriteEffects(*unit);
 }
 
@@ -127,51 +136,72 @@ void UnitSnapshot::WriteEffects(const UnitQN& unit) const {
 }
 
 void UnitSnapshot::Rebuild(Ref<Tile> tile) const {
+    Log::Debug(store_.GetString(Key(" Unit Name")));
     const Ref<UnitQN> original = FindTemplate();
     if (!original) {
         Log::Error("aUnit was null");
         return;
     }
-    const Quat facing = Quat::Euler(0, FilePrefs().GetFloat(Key(" Unit Y Rotation")), 0);
+    const Quat facing = Quat::Euler(0, store_.GetFloat(Key(" Unit Y Rotation")), 0);
     const Ref<UnitQN> unit = Instantiate(original, tile->pos, facing);
-    unit->factionID = FactionID();
     unit->occupiedTile = tile;
     tile->unit = unit;
-    unit->spawnedInGame = FilePrefs().GetFlag(Key(" Unit Spawn In Game"));
-    unit->factionSwitched = FilePrefs().GetFlag(Key(" Unit Faction Switched"));
+    if (IsHero()) {
+        RestoreHero(unit);
+    } else {
+        RestoreAllegiance(*unit);
+        unit->attackRemain = unit->attackPerTurn;
+    }
     UnitControl::RegisterUnit(unit);
-    unit->AssignUnitIndicatorColour();
-    RestoreHero(unit);
-    RestoreRoles(unit);
+    if (isFull_) RestoreRoles(unit);
 }
 
+bool UnitSnapshot::IsHero() const {
+    return IsPartyPosition(store_.GetInt(Key(" Unit Num"), kNoHeroNumber)) &&
+           (isFull_ || FactionID() == kHeroFactionID);
+}
+
+/// Only the party gets its gear and its experience, so even a hero under an enemy's spell begins as one of it.
 void UnitSnapshot::RestoreHero(Ref<UnitQN> unit) const {
+    unit->factionID = kHeroFactionID;
     unit->unitNum = Int(" Unit Num");
-    if (IsOwnHero(*unit)) {
-        XPManager::LoadSavedStatsOnUnit(unit);
-        return;
-    }
-    unit->unitNum = kNoHeroNumber;
-    unit->attackRemain = unit->attackPerTurn;
+    unit->AssignUnitIndicatorColour();
+    Log::Debug(fmt::format("Unit {}XP Bonuses applied", unit->unitNum));
+    XPManager::LoadSavedStatsOnUnit(unit);
+}
+
+void UnitSnapshot::RestoreAllegiance(UnitQN& unit) const {
+    unit.factionID = FactionID();
+    unit.defaultFactionID = store_.GetInt(Key(" Unit Default Faction ID"), -1);
+    unit.isMindControlled = store_.GetFlag(Key(" Unit Mind Controlled"));
+    unit.AssignUnitIndicatorColour();
+    if (!isFull_) return;
+    unit.spawnedInGame = store_.GetFlag(Key(" Unit Spawn In Game"));
+    unit.factionSwitched = store_.GetFlag(Key(" Unit Faction Switched"));
 }
 
 void UnitSnapshot::RestoreRoles(Ref<UnitQN> unit) const {
     for (const Role& role : kRoles) {
-        if (FilePrefs().GetString(Key(role.suffix)) != "True") continue;
+        if (store_.GetString(Key(role.suffix)) != "True") continue;
         (*unit).*role.flag = true;
         if (role.link && ObjectiveManager::instance) (*ObjectiveManager::instance).*role.link = unit;
     }
 }
 
 void UnitSnapshot::RestoreConditions(UnitQN& unit) const {
+    // A unit with a side to return to is proof against a change of sides, which must not be tried a second time.
+    unit.defaultFactionID = unit.factionID;
     RestoreEffects(unit);
-    ForEachCounter(unit, [this](std::string_view suffix, int& value) { value = FilePrefs().GetInt(Key(suffix), value); });
-    unit.courage = FilePrefs().GetFloat(Key(" Unit Courage"));
-    if (unit.objectiveItemIndicatorObj) unit.objectiveItemIndicatorObj->SetActive(unit.carryingObjectiveItem);
+    RestoreAllegiance(unit);
+    ForEachCounter(unit, [this](std::string_view suffix, int& value) { value = store_.GetInt(Key(suffix), value); });
+    unit.courage = store_.GetFloat(Key(" Unit Courage"));
+    if (!isFull_) return;
 
+    if (unit.objectiveItemIndicatorObj) unit.objectiveItemIndicatorObj->SetActive(unit.carryingObjectiveItem);
     const int fullHP = unit.GetFullHP();
     unit.HP = Clamp(std::min(Int(" Unit HP"), fullHP) + TruncateToInt(unit.bonusHP), 1, fullHP);
-    unit.AP = Clamp(Int(" Unit AP"), 0, unit.GetFullAP());
+    // A unit can overspend, and then owes the next round the difference.
+    unit.AP = Clamp(Int(" Unit AP"), -unit.GetFullAP(), unit.GetFullAP());
 }
 
 void UnitSnapshot::RestoreEffects(UnitQN& unit) const {
@@ -182,11 +212,13 @@ void UnitSnapshot::RestoreEffects(UnitQN& unit) const {
         // A passive has come back by itself when the unit started.
         if (!effect || !effect->IsLasting() || unit.CheckForAbility(effect->name)) continue;
 
+        DropExpired(effect->effectAttrs, Int(name + " Effect Count"));
         unit.HP = unit.GetFullHP(); // What the effect takes on arrival was taken long ago and must not add up.
         unit.ApplyAbility(effect);
-        effect->countTillNextTurn = FilePrefs().GetInt(Key(name + " Count Till Next Turn"), effect->countTillNextTurn);
-        const int attributes = std::min(Int(name + " Effect Count"), Count(effect->effectAttrs));
-        for (int j = 0; j < attributes; ++j) effect->effectAttrs[j].duration = Int(fmt::format("{} Effect {}", name, j));
+        effect->countTillNextTurn = store_.GetInt(Key(name + " Count Till Next Turn"), effect->countTillNextTurn);
+        for (int j = 0; j < Count(effect->effectAttrs); ++j) {
+            effect->effectAttrs[j].duration = Int(fmt::format("{} Effect {}", name, j));
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/battle/ai_manager.h"
 #include "game/battle/faction.h"
 #include "game/battle/faction_switcher.h"
+#include "game/battle/game_control_qn.h"
 #include "game/battle/lever_manager.h"
 #include "game/battle/objective_manager.h"
 #include "game/battle/patrol_manager.h"
@@ -79,8 +80,8 @@ int SeedOf(const std::string& name) {
 }
 
 LevelInfo& Introduce(const DataNode& level) {
-    // On the first object, to be awake before any unit is.
-    LevelInfo& info = *SceneRoots().at(0)->Add<LevelInfo>();
+    // With the controller, to be awake before any unit is. The first root may be the last scene's music, about to go.
+    LevelInfo& info = *Require<GameControlQN>(level).object().Add<LevelInfo>();
     level["story"].AllowOnly({"start", "end"});
     info.title = level["title"].Text();
     info.storyStart = level["story"]["start"].Text();

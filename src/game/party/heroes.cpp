@@ -34,7 +34,7 @@ Ref<Tile> FindDeployTile() {
 void JoinParty(Ref<UnitQN> comrade, Ref<Tile> tile, int factionID) {
     const Ref<UnitQN> unit = UnitControl::InsertUnit(comrade, tile, factionID, 0);
     GridManager::hostileList.push_back(tile);
-    UpdateHeroVisibility();
+    FactionSwitcher::UpdateVisibility();
     unit->HP = unit->fullHP;
     unit->AP = unit->fullAP;
     UnitControl::GetAllUnitsOfFaction(0).at(0)->SimulateClickOnCharacter();

@@ -1,12 +1,15 @@
 #include "engine/prefs/prefs.h"
+#include "engine/widgets/label.h"
 #include "game/battle/collectible_qn.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/unit_control.h"
+#include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
 #include "game/campaign/slot_keys.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/grid_manager.h"
 #include "game/grid/tile.h"
 #include "game/units/ability_manager_qn.h"
+#include "game/units/perk_manager_qn.h"
 #include "game/units/unit_qn.h"
 #include "support/battle_fixture.h"
 
@@ -80,6 +83,83 @@ TEST_F(ResumeTest, AContinuedBattleStandsAsTheNextRoundWouldHaveBegun) {
         EXPECT_EQ(Board(), uninterrupted);
         EXPECT_TRUE(GameControlQN::IsPlayerTurn());
     }
+}
+
+TEST_F(ResumeTest, SpellsOnTheMindLastTheirTimeAndCostAHeroNothing) {
+    AddContent("ability Charm: {ID: 900, like: Mind, effects: [DamageReduction 5 for 1, ChangeTargetFaction for 3]}");
+    Restart();
+    partyLevel = 4;
+    Start(R"(
+        board: {map: "P P # a # b"}
+        units: {a: {unit: Post, set: {isFearless: false}}, b: Post})");
+    const auto charm = [](Ref<UnitQN> unit, int side) {
+        const AbilityPtr spell = AbilityManagerQN::GetUnitAbility(900);
+        spell->effectAttrs[1].valueAlt = static_cast<float>(side);
+        unit->courage = 0.1F;
+        unit->ApplyAbility(spell);
+        ASSERT_EQ(unit->factionID, side);
+    };
+    const Ref<Tile> heroTile = Hero(1)->occupiedTile;
+    const std::pair heroPlace{heroTile->column, heroTile->row};
+    const int heroLife = Hero(1)->GetFullHP();
+    const int armour = UnitAt(3, 0)->GetDmgReduc();
+    Hero(0)->HP = Hero(0)->fullHP = 1000;
+    charm(Hero(1), kEnemyFactionID);
+    charm(UnitAt(3, 0), kHeroFactionID);
+    EndTurn();
+    EndTurn();
+
+    QuitAndContinue();
+    const Ref<UnitQN> hero = UnitAt(heroPlace.first, heroPlace.second);
+    EXPECT_EQ(hero, Hero(1));
+    EXPECT_EQ(hero->GetFullHP(), heroLife);
+    EXPECT_EQ(UnitAt(3, 0)->GetDmgReduc(), armour) << "the part that had worn off stays off";
+    EndTurn();
+    EndTurn();
+    EXPECT_EQ(hero->factionID, kHeroFactionID);
+    EXPECT_EQ(UnitAt(3, 0)->factionID, kEnemyFactionID);
+}
+
+TEST_F(ResumeTest, APerkComesBackUnpaidAndUnannounced) {
+    Start(R"(
+        board: {map: "P # a"}
+        units: {a: Post})");
+    UIWidgetsPerkMenu::instance->Show();
+    UIWidgetsPerkMenu::instance->OnUnlockPerkButton();
+    const int points = PerkManagerQN::GetPoint();
+    EndTurn();
+    const std::string uninterrupted = Board();
+
+    QuitAndContinue();
+    EXPECT_EQ(Board(), uninterrupted);
+    EXPECT_TRUE(PerkManagerQN::GetAllPerks()[0]->evoked);
+    EXPECT_EQ(UIWidgetsPerkMenu::instance->lbPerkStatus->text, "Activated");
+    EXPECT_EQ(PerkManagerQN::GetPoint(), points);
+    EXPECT_EQ(PerkManagerQN::perkPoint, 0);
+}
+
+TEST_F(ResumeTest, TheControllersOwnRestoreReadsTheOrdinaryStoreAndLeavesRoundAndLifeAlone) {
+    partyLevel = 4;
+    Start(R"(
+        board: {map: "P . # a"}
+        units: {a: Post})");
+    Hero(0)->Move(At(1, 0), false);
+    RunUntilIdle();
+    Hero(0)->HP = 5;
+    Hero(0)->unitAbilityList[0]->useCount = 2;
+    EndTurn();
+    for (const auto& [key, value] : FilePrefs().All()) Prefs().Set(key, value);
+    Hero(0)->Move(At(0, 0), false);
+    RunUntilIdle();
+    EndTurn();
+
+    GameControlQN::instance->LoadBattleInProgress();
+    Step(3);
+    EXPECT_EQ(GameControlQN::roundCounter, 3);
+    EXPECT_EQ(UnitControl::GetAllUnitCount(), 2);
+    EXPECT_EQ(UnitAt(1, 0)->levelNum, 4);
+    EXPECT_GT(UnitAt(1, 0)->HP, 5);
+    EXPECT_EQ(UnitAt(1, 0)->unitAbilityList[0]->useCount, 2);
 }
 
 TEST_F(ResumeTest, TheAllyFightsOnAndHeldBackPatrolsKeepComing) {

@@ -1,9 +1,14 @@
+#include "engine/render/camera.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_list.h"
 #include "game/battle_ui/screens_fixture.h"
+#include "game/battle_ui/widgets/order_prompt.h"
 #include "game/battle_ui/widgets/ui_widgets_ability_buttons.h"
 #include "game/battle_ui/widgets/ui_widgets_hud.h"
+#include "game/battle_ui/widgets/ui_widgets_overlay.h"
 #include "game/battle_ui/widgets/ui_widgets_pause_menu.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
+#include "game/frontend/camera_control.h"
 #include "game/frontend/window_kit.h"
 #include "game/units/ability_manager_qn.h"
 #include "game/units/perk_manager_qn.h"
@@ -17,6 +22,19 @@ class BattleInputTest : public BattleScreensTest {
 protected:
     static MenuState State() { return GameControlQN::GetBattleMenuState(); }
     static bool IsBoardCovered() { return Hub().shutters->screenCollider->IsEnabled(); }
+    static Label& Prompt() { return *Hub().Get<OrderPrompt>()->promptLbl; }
+
+    void PointAt(Ref<Tile> tile) {
+        const Vec3 seen = Camera::Main()->WorldToScreenPoint(tile->pos);
+        Input::Post(MouseMoveEvent{{seen.x, seen.y}});
+        Step(3);
+    }
+
+    void Click(Ref<Tile> tile) {
+        PointAt(tile);
+        for (const bool down : {true, false}) Input::Post(MouseButtonEvent{MouseButton::Left, down});
+        Run(0.5F);
+    }
 };
 
 TEST_F(BattleInputTest, StateAndShuttersFollowWhatIsOpenHoweverItIsClosed) {
@@ -107,6 +125,67 @@ TEST_F(BattleInputTest, KeysPickAHeroMarkATileAndWalkThere) {
     Press(Key::U);
     RunUntilIdle();
     EXPECT_EQ(Hero(1)->occupiedTile, At(2, 2));
+}
+
+TEST_F(BattleInputTest, TheMousePreviewsWhatItPassesOverButAnOrderStillTakesTwoClicks) {
+    Start();
+    Run(3);
+    const Ref<UnitQN> goblin = UnitAt(1, 0);
+    PointAt(At(1, 0));
+    EXPECT_NE(Hub().overlay->lbDesp1->text.find("Damage: "), std::string::npos);
+    EXPECT_EQ(Hub().hoverTileUnit, goblin);
+    EXPECT_EQ(Hub().tileHoverUnitHP->text, std::to_string(goblin->HP));
+    EXPECT_FALSE(Prompt().object().IsActive());
+    PointAt(At(0, 1));
+    EXPECT_EQ(GridManager::instance->highlightedTile, At(0, 1));
+    EXPECT_FALSE(Hub().hoverTileUnit);
+
+    Click(At(1, 0));
+    EXPECT_EQ(Prompt().text, "Click again to attack");
+    Click(At(0, 1));
+    EXPECT_EQ(Hero(0)->occupiedTile, At(0, 0));
+    PointAt(At(1, 1));
+    Click(At(0, 1));
+    RunUntilIdle();
+    EXPECT_EQ(Hero(0)->occupiedTile, At(0, 1));
+    EXPECT_FALSE(Prompt().object().IsActive());
+}
+
+TEST_F(BattleInputTest, AMarkedMoveIsConfirmedOrCalledOffByItsButtons) {
+    Start();
+    Run(3);
+    const auto press = [this](const char* button) {
+        FindObject(button)->Get<Button>()->ButtonClick();
+        RunUntilIdle();
+    };
+    Click(At(0, 1));
+    press("Cancel Move Button");
+    Click(At(0, 1));
+    EXPECT_EQ(Hero(0)->occupiedTile, At(0, 0)) << "the first click was taken back";
+    press("Confirm Move Button");
+    EXPECT_EQ(Hero(0)->occupiedTile, At(0, 1));
+    EXPECT_FALSE(Hub().moveSelectedTile);
+}
+
+TEST_F(BattleInputTest, TheInfoWindowsCannotBeDraggedButAreBroughtHomeByTheirKey) {
+    Start();
+    EXPECT_FALSE(Hub().tileDrag->IsEnabled() || Hub().unitDrag->IsEnabled());
+    Hub().unitDrag->object().SetLocalPosition({40, 30, 0});
+    Hub().UpdateDraggableWindowPositions();
+    EXPECT_EQ(Prefs().GetFloat("Unit Position Y 2"), 30);
+    Press(Key::Home);
+    EXPECT_EQ(Hub().unitDrag->object().LocalPosition(), Vec3{});
+    EXPECT_EQ(Prefs().GetFloat("Unit Position Y 2"), 0);
+}
+
+TEST_F(BattleInputTest, ACameraButtonActsWhileItIsHeld) {
+    Start();
+    const auto buttons = Hub().object().GetAllInTree<Button>(Include::Inactive);
+    Button& button = **std::ranges::find(buttons, "ZoomOut Button", [](auto each) { return each->object().name; });
+    button.onPress.Run(button.object());
+    EXPECT_TRUE(CameraControl::instance->zoomOutButtonPressed && !CameraControl::instance->enableTouchPan);
+    button.onRelease.Run(button.object());
+    EXPECT_TRUE(!CameraControl::instance->zoomOutButtonPressed && CameraControl::instance->enableTouchPan);
 }
 
 } // namespace

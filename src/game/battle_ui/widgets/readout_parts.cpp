@@ -13,6 +13,7 @@
 #include "engine/widgets/tween.h"
 #include "game/battle_ui/widgets/board_cursor.h"
 #include "game/battle_ui/widgets/screen_support.h"
+#include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/battle_ui/widgets/ui_widgets_unit_info.h"
 #include "game/party/xp_manager.h"
 #include "game/units/unit_qn.h"
@@ -20,8 +21,7 @@
 namespace sixfold {
 namespace {
 
-const RegisterComponents<PartySummary, ShowPassiveTooltip, Bars, ShowUnitInfo, UpdatePortraitOnClick, BattleShortcut,
-                         CameraButton>
+const RegisterComponents<PartySummary, ShowPassiveTooltip, Bars, ShowUnitInfo, UpdatePortraitOnClick, BattleShortcut>
     registered;
 
 bool HasAvailableAbility(const UnitQN& unit) {
@@ -126,13 +126,6 @@ void BattleShortcut::OnFrame() {
     // A button that has slid off the screen is not on offer.
     const Vec2 size = Screen::Size();
     if (Rect{0, 0, size.x, size.y}.Contains(Canvas::ScreenRect(object()).Center())) Get<Button>()->ButtonClick();
-}
-
-void CameraButton::Describe(Schema<CameraButton>& schema) { schema.Field("action", &CameraButton::action); }
-
-void CameraButton::OnWake() {
-    Get<TouchArea>()->onPressChange.AddWithValue(
-        this, [this](const Argument& held) { UIWidgets::instance->HoldCameraButton(action, std::get<bool>(held)); });
 }
 
 } // namespace sixfold

@@ -3,7 +3,7 @@
 // Small components of the battle screens that fill or relay one read-out by themselves.
 
 #include "engine/core/component.h"
-#include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/battle_ui/widgets/forward.h"
 
 namespace sixfold {
 
@@ -77,17 +77,6 @@ public:
 
 private:
     void OnFrame() override;
-};
-
-/// Holds one of the hub's camera buttons for as long as the touch area on its object is pressed.
-class CameraButton final : public Component {
-public:
-    static void Describe(Schema<CameraButton>& schema);
-
-    UIWidgets::CameraButton action = UIWidgets::CameraButton::RotateLeft;
-
-private:
-    void OnWake() override;
 };
 
 } // namespace sixfold

@@ -86,16 +86,24 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
-void SaveInventory() {
+void SaveInventory(std::string_view complaint) {
     if (UIWidgets::instance && UIWidgets::instance->invManager) UIWidgets::instance->invManager->SaveInventoryOnExit();
-    else Log::Info("Inventory manager on UIWidgets is Null!");
+    else Log::Info(complaint);
 }
 
 std::string CampOfThisCampaign() {
     return Scenes::ActiveName().find("QV-") == std::string::npos ? "CampSite" : "QV-CampSite";
 }
 
-std::string RetreatScene() { return UsesSaveSlot() ? CampOfThisCampaign() : std::string(kMainMenuScene); }
+void Retreat(Ref<Object> fadeScreen) {
+    ForgetBattle(CampOfThisCampaign());
+    Log::Debug("Got to load level bit without crash");
+    ChangeScene({UsesSaveSlot() ? CampOfThisCampaign() : kMainMenuScene, fadeScreen, LoadingScene::QVStartMusic});
+}
+
+void ReloadBattle(Ref<Object> fadeScreen) {
+    ChangeScene({Scenes::ActiveName(), fadeScreen, fadeScreen ? LoadingScene::QVStartMusic : LoadingScene::Ordinary});
+}
 
 void ForgetBattle(const std::string& camp) {
     if (!UsesSaveSlot()) return;

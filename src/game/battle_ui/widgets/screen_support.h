@@ -40,11 +40,13 @@ void SetMenuState(BattleMenuSelectState state);
 std::string UpperCase(std::string text);
 
 /// Saves the party's items. Before they have been loaded this keeps the stored ones.
-void SaveInventory();
+void SaveInventory(std::string_view complaint = "Inventory manager on UIWidgets is Null!");
 
 std::string CampOfThisCampaign();
-/// Where an abandoned battle leads: the camp, or the main menu for a battle outside the campaigns.
-std::string RetreatScene();
+/// Gives the battle up and leaves for the camp, or for the main menu from a battle outside the campaigns.
+void Retreat(Ref<Object> fadeScreen);
+/// Enters this battle's scene once more.
+void ReloadBattle(Ref<Object> fadeScreen);
 
 /// The slot no longer continues with this battle, but in `camp`.
 void ForgetBattle(const std::string& camp = "CampSite");

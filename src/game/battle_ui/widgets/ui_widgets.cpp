@@ -4,6 +4,8 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/cursor.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/touch_area.h"
 #include "game/battle/faction_switcher.h"
@@ -12,6 +14,7 @@
 #include "game/battle/speed_up_time_frame.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/screen_support.h"
+#include "game/battle_ui/widgets/ui_utility.h"
 #include "game/battle_ui/widgets/ui_widgets_ability_buttons.h"
 #include "game/battle_ui/widgets/ui_widgets_game_over_menu.h"
 #include "game/battle_ui/widgets/ui_widgets_hud.h"
@@ -66,7 +69,7 @@ void UIWidgets::FindManagers() {
 }
 
 void UIWidgets::OnEnable() {
-    GameControlQN::onGameMessageE.Subscribe(this, &UIWidgets::DoDisplayMessage);
+    GameControlQN::onGameMessageE.Subscribe(this, &UIWidgets::OnDisplayMessage);
     GameControlQN::onBattleStartE.Subscribe(this, &UIWidgets::OnStartBattle);
     GameControlQN::onBattleEndE.Subscribe(this, &UIWidgets::OnBattleEnd);
     UnitControl::onPlacementUpdateE.Subscribe(this, &UIWidgets::OnUnitPlacement);
@@ -84,6 +87,15 @@ void UIWidgets::OnDisable() {
 }
 
 bool UIWidgets::EnablePerkButton() { return instance && instance->enablePerkButton; }
+
+bool UIWidgets::IsCursorOnUI(Vec2 point) { return UIUtility::IsCursorOnUI(point); }
+
+Ref<Object> UIWidgets::FindColliderUnderCursor() { return UIUtility::returnColliderUnderCursor(Cursor::ScreenPoint()); }
+
+Ref<Button> UIWidgets::FindButtonUnderCursor() {
+    const Ref<Object> control = FindColliderUnderCursor();
+    return control ? control->Get<Button>() : nullptr;
+}
 
 void UIWidgets::OnUnitPlacement() {
     if (uiUnitPlacement) uiUnitPlacement->Show();

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/data/asset.h"
 #include "game/battle_ui/widgets/forward.h"
 
@@ -42,15 +43,16 @@ class XPManager;
 /// A shop's hub leaves most links empty.
 class UIWidgets final : public Component {
 public:
-    /// The camera buttons that act for as long as they are held.
-    enum class CameraButton { RotateLeft, RotateRight, RotateUp, RotateDown, ZoomIn, ZoomOut };
-
     static void Describe(Schema<UIWidgets>& schema);
 
     static inline Ref<UIWidgets> instance;
 
     // Screens (ui_widgets.cpp)
     static bool EnablePerkButton();
+    static bool IsCursorOnUI(Vec2 point);
+    /// The control under the pointer, whichever of mouse and controller moves it; null for none.
+    static Ref<Object> FindColliderUnderCursor();
+    static Ref<Button> FindButtonUnderCursor();
     static void OnPause();
     static void OnResume();
     void OnStartBattle();
@@ -91,16 +93,24 @@ public:
     static void AddLogMessage(const std::string& msg);
     /// Every line of the battle log, which itself keeps only the last few.
     static inline Event<std::string> onLogMessageE;
+    void OnDisplayMessage(const std::string& msg) { DoDisplayMessage(msg); }
     void DoDisplayMessage(const std::string& msg);
     void DisplayHUDMessage(const std::string& msg);
 
     // Read-outs (ui_widgets_readouts.cpp)
     void ShowTileHoverBox(Ref<Tile> hoverTile);
     void HideTileHoverBox();
+    /// Turns the box to its page about the unit on the tile, unless that is hidden or a pick-up has the box.
+    void ShowHoverUnitBox(Ref<Tile> hoverTile);
     /// Refills the hover box's page about `hoverTileUnit`, if there is one.
     void RefreshHoverUnitBox();
     void ShowTileEffectsWindow();
     void HideTileEffectsWindow();
+    void HideTileEffectWindow() { HideTileEffectsWindow(); }
+    /// The end of the fade: puts the tile window away once it cannot be seen.
+    void ToggleTileStatWindow();
+    /// Green for a gain, red for a penalty, white for neither.
+    static void UpdateTextLblColor(Ref<Label> label, float value);
     void ShowTileStatEffectsButton();
     void RefreshPlayerUnitHUDSummary(Ref<UnitQN> thisUnit);
     void RefreshPlayerUnitHUDSummaryAuto();
@@ -141,7 +151,18 @@ public:
     void HideEndTurnButton();
     void ShowEndTurnButton();
     void OnZoomSliderChange();
-    void HoldCameraButton(CameraButton button, bool held);
+    void RotateLeftPress();
+    void RotateLeftRelease();
+    void RotateRightPress();
+    void RotateRightRelease();
+    void RotateUpPress();
+    void RotateUpRelease();
+    void RotateDownPress();
+    void RotateDownRelease();
+    void ZoomInPress();
+    void ZoomInRelease();
+    void ZoomOutPress();
+    void ZoomOutRelease();
     void CameraInitialZoomOut();
     void CameraZoomOut();
     void CamearaZoomBack();
@@ -271,7 +292,8 @@ public:
     std::vector<Ref<Sprite>> hoverCounterAttack, hoverCourage;
 
     // Tile effects window
-    Ref<Object> tileInfoButton;
+    Ref<Object> tileInfoButton, tileInfoWindow;
+    Ref<TweenAlpha> tileInfoAlpha;
     Ref<Label> collectableInfoLbl, HPGainModifierLbl, APGainModifierLbl, damageModifierLbl, attRangeModifierLbl;
     Ref<Label> attackModifierLbl, defendModifierLbl, criticalModifierLbl, critDefModifierLbl, sightModifierLbl;
 

@@ -11,6 +11,7 @@
 #include "engine/widgets/tween.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/unit_control.h"
+#include "game/battle_ui/widgets/board_cursor.h"
 #include "game/battle_ui/widgets/screen_support.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/battle_ui/widgets/widgets_item_codec.h"
@@ -131,6 +132,8 @@ void UIWidgetsAbilityButtons::Describe(Schema<UIWidgetsAbilityButtons>& schema) 
         .Handler("ExitUnitAbilityTargetSelect", &UIWidgetsAbilityButtons::ExitUnitAbilityTargetSelect)
         .Handler("OnActivateAbilityStandalone", &UIWidgetsAbilityButtons::OnActivateAbilityStandalone)
         .Handler("OnActivateItemAbilityStandalone", &UIWidgetsAbilityButtons::OnActivateItemAbilityStandalone)
+        .Handler("OnDirectAbilityPress", &UIWidgetsAbilityButtons::OnDirectAbilityPress)
+        .Handler("OnDirectItemAbilityPress", &UIWidgetsAbilityButtons::OnDirectItemAbilityPress)
         .Handler("OnActavateQuickAbility", &UIWidgetsAbilityButtons::OnActavateQuickAbility)
         .Handler("OnAbilityButtonActivate", &UIWidgetsAbilityButtons::OnAbilityButtonActivate)
         .Handler("OnItemAbilityButtonActivate", &UIWidgetsAbilityButtons::OnItemAbilityButtonActivate)
@@ -172,11 +175,6 @@ void UIWidgetsAbilityButtons::OnWake() {
             button.onHoverChange.AddWithValue(
                 this, [this, kind, slot](const Argument& over) { Preview(kind, slot, std::get<bool>(over)); });
         }
-    }
-    for (int slot = 0; slot < Count(buttonListItem); ++slot) {
-        Vec3 position = buttonListItem[slot].startingPos;
-        position.x = static_cast<float>(slot % kItemColumns - 1) * kItemColumnWidth;
-        buttonListItem[slot].rootObj->SetLocalPosition(position);
     }
     Hide();
 }
@@ -222,21 +220,42 @@ void UIWidgetsAbilityButtons::ExitUnitAbilityTargetSelect() {
 }
 
 void UIWidgetsAbilityButtons::UpdateButton() {
+    ArrangeButtons(selectedUnit ? Count(selectedUnit->unitAbilityList) : 0);
     UpdateSlots(Kind::Ability);
     ShowQuickAbility();
 }
 
-void UIWidgetsAbilityButtons::UpdateItemButton() { UpdateSlots(Kind::Item); }
+void UIWidgetsAbilityButtons::UpdateItemButton() {
+    ArrangeItemButtons(selectedUnit ? Count(selectedUnit->unitItemAbilityList) : 0);
+    UpdateSlots(Kind::Item);
+}
+
+void UIWidgetsAbilityButtons::ArrangeButtons(int num) { ShowSlots(Kind::Ability, num); }
+
+void UIWidgetsAbilityButtons::ArrangeItemButtons(int num) {
+    ShowSlots(Kind::Item, num);
+    for (int slot = 0; slot < Count(buttonListItem); ++slot) {
+        Vec3 position = buttonListItem[slot].startingPos;
+        position.x = static_cast<float>(slot % kItemColumns - 1) * kItemColumnWidth;
+        buttonListItem[slot].rootObj->SetLocalPosition(position);
+    }
+}
+
+void UIWidgetsAbilityButtons::ShowSlots(Kind kind, int count) {
+    const Shelf shelf = ShelfOf(kind);
+    for (int slot = 0; slot < Count(shelf.list); ++slot) {
+        shelf.list[slot].rootObj->SetActive(slot < count);
+        shelf.bar.at(slot).rootObj->SetActive(slot < count);
+    }
+}
 
 void UIWidgetsAbilityButtons::UpdateSlots(Kind kind) {
     const Shelf shelf = ShelfOf(kind);
     for (int slot = 0; slot < Count(shelf.list); ++slot) {
         const AbilityPtr ability = AbilityAt(kind, slot);
+        if (!ability) break;
         const WidgetsButton& listed = shelf.list[slot];
         const WidgetsButton& onBar = shelf.bar.at(slot);
-        listed.rootObj->SetActive(ability != nullptr);
-        onBar.rootObj->SetActive(ability != nullptr);
-        if (!ability) continue;
         const int code =
             kind == Kind::Item ? selectedUnit->IsItemAbilityAvailable(slot) : selectedUnit->IsAbilityAvailable(slot);
         ShowSlot(listed, *ability, code == kAbilityAvailable);
@@ -265,7 +284,7 @@ bool UIWidgetsAbilityButtons::Activate(Kind kind, int slot) {
         Log::Debug("No abilities for this unit");
         return false;
     }
-    if (GameControlQN::IsActionInProgress() || GameControlQN::IsTurnPassing()) return false;
+    if (BoardCursor::IsBoardBusy()) return false;
     const Ref<UnitQN> unit = selectedUnit;
     // Turning to another ability first gives up the one being aimed, whose range would otherwise stay on the board.
     if (unit->activeAbilityPendingTarget && unit->activeAbilityPendingTarget != ability) ExitUnitAbilityTargetSelect();
@@ -290,6 +309,14 @@ void UIWidgetsAbilityButtons::OnActivateAbilityStandalone(int abilityIndex) { Ac
 
 void UIWidgetsAbilityButtons::OnActivateItemAbilityStandalone(int abilityIndex) { Activate(Kind::Item, abilityIndex); }
 
+void UIWidgetsAbilityButtons::OnDirectAbilityPress(int slot) {
+    if (AbilityAt(Kind::Ability, slot)) OnActivateAbilityStandalone(slot);
+}
+
+void UIWidgetsAbilityButtons::OnDirectItemAbilityPress(int slot) {
+    if (AbilityAt(Kind::Item, slot)) OnActivateItemAbilityStandalone(slot);
+}
+
 void UIWidgetsAbilityButtons::OnActavateQuickAbility() {
     if (selectedUnit) Activate(Kind::Ability, selectedUnit->quickAbilityIndex);
 }
@@ -306,20 +333,33 @@ void UIWidgetsAbilityButtons::OnItemAbilityButton(Ref<Object> button) {
     ActivateAndHighlight(Kind::Item, GetItemButtonID(button));
 }
 
-void UIWidgetsAbilityButtons::ShowTooltip(Kind kind, int slot) {
+void UIWidgetsAbilityButtons::FillTooltip(Kind kind, int slot) {
     const AbilityPtr ability = AbilityAt(kind, slot);
     if (!ability) return;
     activeAbilID = slot;
     const Details details{lbStandaloneName,     lbStandaloneDesc,     lbStandaloneAPCost,
                           lbStandaloneDuration, lbStandaloneUseLimit, lbStandaloneRange};
     details.Fill(*ability, Progress::Shown);
+}
+
+void UIWidgetsAbilityButtons::OpenTooltip() {
     standaloneUIWindow->OpenUI();
     TweenAlpha::Start(standaloneUIWindow->object(), kTooltipFadeTime, 1);
 }
 
-void UIWidgetsAbilityButtons::OnHoverStandalone(int slot) { ShowTooltip(Kind::Ability, slot); }
+void UIWidgetsAbilityButtons::RefreshStandaloneAbilityWindow(int abilIndex) { FillTooltip(Kind::Ability, abilIndex); }
 
-void UIWidgetsAbilityButtons::OnHoverItemStandalone(int slot) { ShowTooltip(Kind::Item, slot); }
+void UIWidgetsAbilityButtons::RefreshStandaloneItemAbilityWindow(int abilIndex) { FillTooltip(Kind::Item, abilIndex); }
+
+void UIWidgetsAbilityButtons::OnHoverStandalone(int slot) {
+    RefreshStandaloneAbilityWindow(slot);
+    if (AbilityAt(Kind::Ability, slot)) OpenTooltip();
+}
+
+void UIWidgetsAbilityButtons::OnHoverItemStandalone(int slot) {
+    RefreshStandaloneItemAbilityWindow(slot);
+    if (AbilityAt(Kind::Item, slot)) OpenTooltip();
+}
 
 void UIWidgetsAbilityButtons::CloseStandaloneWindow() {
     if (standaloneUIWindow && standaloneUIWindow->IsOpen()) standaloneUIWindow->CloseUI();
@@ -327,7 +367,7 @@ void UIWidgetsAbilityButtons::CloseStandaloneWindow() {
 
 void UIWidgetsAbilityButtons::Select(Kind kind, int slot) {
     if (!selectedUnit && kind == Kind::Ability) {
-        GameControlQN::DisplayMessage("Input Error - Reselect Current Unit and Try Again");
+        GameControlQN::ShowGlobalMessage("Input Error - Reselect Current Unit and Try Again");
     }
     const AbilityPtr ability = AbilityAt(kind, slot);
     if (!ability) return;

@@ -22,12 +22,18 @@ public:
     void ExitUnitAbilityTargetSelect();
     void UpdateButton();
     void UpdateItemButton();
+    /// Shows the first `num` slots and hides the rest.
+    void ArrangeButtons(int num);
+    /// Likewise, and lays the item list out in rows of three.
+    void ArrangeItemButtons(int num);
     int GetButtonID(Ref<Object> button) const;
     int GetItemButtonID(Ref<Object> button) const;
 
     // Using an ability. A refusal becomes a message; a slot past the end of the unit's list is ignored.
     void OnActivateAbilityStandalone(int abilityIndex);
     void OnActivateItemAbilityStandalone(int abilityIndex);
+    void OnDirectAbilityPress(int slot);
+    void OnDirectItemAbilityPress(int slot);
     void OnActavateQuickAbility();
     void OnAbilityButtonActivate();
     void OnItemAbilityButtonActivate();
@@ -37,6 +43,8 @@ public:
     // The bar's tooltip
     void OnHoverStandalone(int slot);
     void OnHoverItemStandalone(int slot);
+    void RefreshStandaloneAbilityWindow(int abilIndex);
+    void RefreshStandaloneItemAbilityWindow(int abilIndex);
     void CloseStandaloneWindow();
 
     // The ability window
@@ -88,7 +96,9 @@ private:
     void Select(Kind kind, int slot);
     void SelectFirst(Kind kind);
     void Preview(Kind kind, int slot, bool state);
-    void ShowTooltip(Kind kind, int slot);
+    void FillTooltip(Kind kind, int slot);
+    void OpenTooltip();
+    void ShowSlots(Kind kind, int count);
     void UpdateSlots(Kind kind);
     void ShowQuickAbility();
 };

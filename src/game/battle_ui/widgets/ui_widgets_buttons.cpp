@@ -40,11 +40,12 @@ constexpr std::array<std::string_view, 10> kTutorialScenes = {
     "LearnerBattleA",    "LearnerBattleB",    "LearnerBattleC",    "LearnerBattleD",    "LearnerBattleE",
     "QV-LearnerBattleA", "QV-LearnerBattleB", "QV-LearnerBattleC", "QV-LearnerBattleD", "QV-LearnerBattleE"};
 
-/// In the order of `UIWidgets::CameraButton`.
-constexpr std::array kCameraButtonFlags = {
-    &CameraControl::rotateButtonLeftPressed, &CameraControl::rotateButtonRightPressed,
-    &CameraControl::rotateButtonUpPressed,   &CameraControl::rotateButtonDownPressed,
-    &CameraControl::zoomInButtonPressed,     &CameraControl::zoomOutButtonPressed};
+/// The camera acts for as long as its button is held, and takes no drag for a pan meanwhile.
+void HoldCameraButton(bool CameraControl::*button, bool held) {
+    CameraControl& camera = *CameraControl::instance;
+    camera.enableTouchPan = !held;
+    camera.*button = held;
+}
 
 int GoldForVictory(int winReward) {
     const float difficulty = options::kDifficulty.Value();
@@ -179,11 +180,18 @@ void UIWidgets::OnZoomSliderChange() {
         CameraControl::instance->touchZoomSliderVal = touchZoomSlider->Value();
 }
 
-void UIWidgets::HoldCameraButton(CameraButton button, bool held) {
-    CameraControl& camera = *CameraControl::instance;
-    camera.enableTouchPan = !held;
-    camera.*kCameraButtonFlags.at(static_cast<std::size_t>(button)) = held;
-}
+void UIWidgets::RotateLeftPress() { HoldCameraButton(&CameraControl::rotateButtonLeftPressed, true); }
+void UIWidgets::RotateLeftRelease() { HoldCameraButton(&CameraControl::rotateButtonLeftPressed, false); }
+void UIWidgets::RotateRightPress() { HoldCameraButton(&CameraControl::rotateButtonRightPressed, true); }
+void UIWidgets::RotateRightRelease() { HoldCameraButton(&CameraControl::rotateButtonRightPressed, false); }
+void UIWidgets::RotateUpPress() { HoldCameraButton(&CameraControl::rotateButtonUpPressed, true); }
+void UIWidgets::RotateUpRelease() { HoldCameraButton(&CameraControl::rotateButtonUpPressed, false); }
+void UIWidgets::RotateDownPress() { HoldCameraButton(&CameraControl::rotateButtonDownPressed, true); }
+void UIWidgets::RotateDownRelease() { HoldCameraButton(&CameraControl::rotateButtonDownPressed, false); }
+void UIWidgets::ZoomInPress() { HoldCameraButton(&CameraControl::zoomInButtonPressed, true); }
+void UIWidgets::ZoomInRelease() { HoldCameraButton(&CameraControl::zoomInButtonPressed, false); }
+void UIWidgets::ZoomOutPress() { HoldCameraButton(&CameraControl::zoomOutButtonPressed, true); }
+void UIWidgets::ZoomOutRelease() { HoldCameraButton(&CameraControl::zoomOutButtonPressed, false); }
 
 void UIWidgets::CameraInitialZoomOut() { CameraControl::instance->performInitialZoomOut = true; }
 

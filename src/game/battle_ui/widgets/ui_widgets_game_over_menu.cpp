@@ -21,6 +21,8 @@ namespace {
 
 const RegisterComponents<UIWidgetsGameOverMenu> registered;
 
+constexpr std::string_view kNoInventory = "Error - Iventory Manager is null!";
+
 /// False when the scene is being left already.
 bool CloseBattleRecord() {
     if (IsLeavingScene() || Scenes::IsChangePending()) return false;
@@ -95,13 +97,13 @@ void UIWidgetsGameOverMenu::Hide() {
 
 void UIWidgetsGameOverMenu::OnNextButton() {
     if (!CloseBattleRecord()) return;
-    SaveInventory();
+    SaveInventory(kNoInventory);
     GameControlQN::LoadNextScene();
 }
 
 void UIWidgetsGameOverMenu::OnLevelCompleteReturnToCamp() {
     if (!CloseBattleRecord()) return;
-    SaveInventory();
+    SaveInventory(kNoInventory);
     GameControlQN::UpdateCompletionAndReturnToCamp();
 }
 

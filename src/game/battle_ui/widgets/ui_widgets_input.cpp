@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/cursor.h"
 #include "engine/widgets/tween.h"
 #include "game/battle/game_control_qn.h"
@@ -22,6 +21,8 @@
 #include "game/grid/tile.h"
 #include "game/inventory/ui_item_slot.h"
 #include "game/units/unit_qn.h"
+
+#include <fmt/format.h>
 
 namespace sixfold {
 namespace {
@@ -43,45 +44,64 @@ public:
 
     void Dispatch() {
         const GameState state = GameControlQN::GetGameState();
-        if (state != GameState::InBattle) {
-            if (Pressed("ControllerSelect") && !hub_.uiPauseMenu->isOn) SelectOutsideBattle(state);
-            if (Pressed("BattleMenu") && hub_.uiUnitPlacement->IsRunning()) CloseEverythingOrPause();
-            return;
+        if (state == GameState::InBattle) {
+            if (GameControlQN::IsPlayerTurn()) DispatchPlayerTurn();
+            if (Pressed("BattleMenu") && !GameControlQN::battleEnded) CloseEverythingOrPause();
+        } else if (hub_.uiUnitPlacement->IsRunning()) {
+            if (!hub_.uiPauseMenu->isOn) DispatchDeployment();
+            if (Pressed("BattleMenu")) CloseEverythingOrPause();
+        } else if (Pressed("ControllerSelect") && !hub_.uiPauseMenu->isOn) {
+            SelectOutsideBattle(state);
         }
-        if (GameControlQN::IsPlayerTurn()) DispatchPlayerTurn();
-        if (Pressed("BattleMenu") && !GameControlQN::battleEnded) CloseEverythingOrPause();
     }
 
 private:
     void SelectOutsideBattle(GameState state) {
-        switch (state) {
-        case GameState::PreBattle: SelectBeforeBattle(); break;
-        case GameState::GameLost: Click(hub_.gameOverLoseButtonUI); break;
-        case GameState::GameWon:
-        case GameState::LevellingUp: {
-            const bool offersLevelUp = hub_.gameOverLevelUpButtonUI && hub_.gameOverLevelUpButtonUI->TakesInput();
-            Click(offersLevelUp ? hub_.gameOverLevelUpButtonUI : hub_.gameOverWinButtonUI);
-            break;
-        }
-        case GameState::RewardScreen:
+        if (state == GameState::PreBattle) {
+            Log::Debug("Button Clicked by Controller");
+            Click(hub_.startButtonUI);
+        } else if (state == GameState::RewardScreen) {
+            Log::Debug("Select Button Clicked");
             if (hub_.isInvenOn) ClickUnderCursor();
-            break;
-        case GameState::InBattle: break;
+        } else {
+            Log::Debug("Game Over Button Clicked by Controller");
+            Click(ResultButton(state));
         }
     }
 
-    void SelectBeforeBattle() {
-        const Ref<UIWidgetsUnitPlacement> deployment = hub_.uiUnitPlacement;
-        if (!deployment->IsRunning()) Click(hub_.startButtonUI);
-        else if (UnitControl::IsFactionAllUnitPlaced()) Click(deployment->buttonStart.uiButton);
-        else deployment->OnAutoPlaceButton();
+    /// After a defeat there are two ways on, and the pointer chooses the other one.
+    Ref<Button> ResultButton(GameState state) const {
+        if (state == GameState::GameLost) {
+            const Ref<Button> pointedAt = Cursor::HoveredObject() ? UIWidgets::FindButtonUnderCursor() : nullptr;
+            return pointedAt ? pointedAt : hub_.gameOverLoseButtonUI;
+        }
+        const bool offersLevelUp = hub_.gameOverLevelUpButtonUI && hub_.gameOverLevelUpButtonUI->TakesInput();
+        return offersLevelUp ? hub_.gameOverLevelUpButtonUI : hub_.gameOverWinButtonUI;
+    }
+
+    void DispatchDeployment() {
+        UIWidgetsUnitPlacement& panel = *hub_.uiUnitPlacement;
+        const Ref<Tile> marked = GridManager::instance->highlightedTile;
+        if (Pressed("Next Unit")) panel.OnNextUnitButton();
+        if (Pressed("End Turn")) panel.OnAutoPlaceButton();
+        if (Pressed("ControllerAltSelect") && marked && marked->unit) marked->OnTouchMouseDownNoUICheck();
+        if (!Pressed("ControllerSelect")) return;
+        if (UnitControl::IsFactionAllUnitPlaced()) Click(panel.buttonStart.uiButton);
+        else if (marked) marked->OnTouchMouseDownNoUICheck();
+        else panel.OnAutoPlaceButton();
     }
 
     static void ClickUnderCursor() {
-        const Ref<Object> target = Canvas::ObjectAt(Cursor::ScreenPoint());
-        if (!target) Log::Debug("No Collider Found");
-        else if (const Ref<UIItemSlot> slot = target->Get<UIItemSlot>()) slot->VirtualClick();
-        else Click(target->Get<Button>());
+        Log::Debug("UI INV MENU IS ON");
+        const Ref<Object> target = UIWidgets::FindColliderUnderCursor();
+        if (!target) {
+            Log::Debug("No Collider Found");
+            Log::Debug(fmt::format("Cursor Position: {}x {}y 0z", Cursor::ScreenPoint().x, Cursor::ScreenPoint().y));
+            return;
+        }
+        Log::Debug("Collider is not null");
+        if (const Ref<UIItemSlot> slot = target->Get<UIItemSlot>()) slot->VirtualClick();
+        else Click(UIWidgets::FindButtonUnderCursor());
     }
 
     void DispatchPlayerTurn() {
@@ -140,12 +160,16 @@ private:
     }
 
     void StepPerks() {
-        if (Pressed("CommandRightSelect")) hub_.uiPerkMenu->StepSelection(1);
-        else if (Pressed("CommandLeftSelect")) hub_.uiPerkMenu->StepSelection(-1);
+        const bool isRight = Pressed("CommandRightSelect");
+        if (!isRight && !Pressed("CommandLeftSelect")) return;
+        Log::Debug(isRight ? "Right button clicked" : "Left button clicked");
+        hub_.uiPerkMenu->StepSelection(isRight ? 1 : -1);
     }
 
     void Select() {
+        Log::Debug("Select Button Clicked");
         if (State() == MenuState::CommandSelect) {
+            if (!hub_.commandActivateButton) Log::Info("Command Activate button is null");
             if (hub_.commandControllerActivated) Click(hub_.commandActivateButton);
         } else if (State() == MenuState::AbilitySelect) {
             Click(DropAbilityHighlight());
@@ -188,6 +212,7 @@ private:
         if (hub_.IsAnyWindowOpen()) return;
         DropAbilityHighlight();
         GameControlQN::SetBattleMenuState(MenuState::AbilitySelect);
+        Log::Debug("Ability Controller Selected");
         const Ref<UnitQN> unit = UnitControl::selectedUnit;
         const int count = unit ? std::min(Count(unit->unitAbilityList), Count(hub_.abilButtons)) : 0;
         if (count == 0) return;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
@@ -77,11 +78,20 @@ std::string AttackText(const UnitQN& attacker, Ref<UnitQN> target, int distance)
 }
 
 std::optional<Reach> CounterReach(const UnitQN& defender, int distance) {
-    if (!GameControlQN::IsCounterAttackEnabled() || defender.IsStunned() || defender.counterAttackRemain < 1) return {};
+    if (!GameControlQN::IsCounterAttackEnabled() || defender.IsStunned()) return {};
+    Log::Debug(fmt::format("Distance: {}", distance));
+    if (defender.counterAttackRemain < 1) return {};
     if (distance <= defender.attackRangeMelee) return Reach::Melee;
     const bool shootsBack = GameControlQN::instance->allowRangedCounterAttacks &&
                             defender.attackMode == AttackMode::Hybrid && distance <= defender.GetAttackRangeMax();
     return shootsBack ? std::optional(Reach::Ranged) : std::nullopt;
+}
+
+void LogMeleeCounter(const UnitQN& defender) {
+    Log::Debug(fmt::format("Preconvert Min Dmg{}", defender.GetMeleeDamageMin()));
+    Log::Debug(fmt::format("Preconvert Max Dmg{}", defender.GetMeleeDamageMax()));
+    Log::Debug(fmt::format("Damge Min: {}", defender.GetMeleeDamageMin()));
+    Log::Debug(fmt::format("Damge Max: {}", defender.GetMeleeDamageMax()));
 }
 
 /// Empty when there is nothing to warn of.
@@ -89,6 +99,7 @@ std::string NoteText(Ref<UnitQN> attacker, const UnitQN& target, int distance) {
     if (target.isReprogramable && target.stunIfNotPlayerFaction) return "TARGET CAN BE REPROGRAMMED";
     const std::optional<Reach> reach = CounterReach(target, distance);
     if (!reach) return "";
+    if (reach == Reach::Melee) LogMeleeCounter(target);
     const std::string hit =
         AlwaysHits(target, *reach) ? std::string(kAutomaticHit) : HitChance(target, attacker, *reach) + "% Hit Chance";
     return fmt::format("COUNTER ATTACK: {} / Damage: {} / Critical Chance: {}%", hit,

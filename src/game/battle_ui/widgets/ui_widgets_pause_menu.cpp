@@ -1,7 +1,6 @@
 #include "game/battle_ui/widgets/ui_widgets_pause_menu.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/scenes.h"
 #include "engine/data/schema.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
@@ -9,7 +8,7 @@
 #include "game/battle/game_control_qn.h"
 #include "game/battle_ui/widgets/screen_support.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
-#include "game/campaign/scene_flow.h"
+#include "game/battle_ui/widgets/ui_widgets_ability_buttons.h"
 #include "game/frontend/audio_manager.h"
 #include "game/frontend/camera_control.h"
 #include "game/frontend/window_kit.h"
@@ -18,10 +17,6 @@ namespace sixfold {
 namespace {
 
 const RegisterComponents<UIWidgetsPauseMenu> registered;
-
-void LeaveFor(const std::string& target, Ref<Object> fadeScreen, LoadingScene withoutFade) {
-    ChangeScene({target, fadeScreen, fadeScreen ? LoadingScene::QVStartMusic : withoutFade});
-}
 
 } // namespace
 
@@ -32,6 +27,7 @@ void UIWidgetsPauseMenu::Describe(Schema<UIWidgetsPauseMenu>& schema) {
         .Field("alTween", &UIWidgetsPauseMenu::alTween)
         .Field("optionsSlider", &UIWidgetsPauseMenu::optionsSlider)
         .Field("moreOptions", &UIWidgetsPauseMenu::moreOptions)
+        .Field("heroButtons", &UIWidgetsPauseMenu::heroButtons)
         .Field("logCollider", &UIWidgetsPauseMenu::logCollider)
         .Field("loadCollider", &UIWidgetsPauseMenu::loadCollider)
         .Field("menuCollider", &UIWidgetsPauseMenu::menuCollider)
@@ -52,6 +48,8 @@ void UIWidgetsPauseMenu::OnWake() { SwithOFFPauseMenu(); }
 void UIWidgetsPauseMenu::Show() {
     ShowVolumes();
     isOn = true;
+    const Ref<UIWidgetsAbilityButtons> bar = UIWidgets::instance->uiAbilityButtons;
+    SetShown(heroButtons, bar && bar->selectedUnit && GameControlQN::IsPlayerTurn());
     CameraControl::Disable();
     SwithONPauseMenu();
     PlayTween(alTween, true);
@@ -112,20 +110,18 @@ void UIWidgetsPauseMenu::OnLoadAutoSave() {
         OnResumeButton();
         return;
     }
-    if (BeginExit()) LeaveFor(Scenes::ActiveName(), fadeOutScreen, LoadingScene::Ordinary);
+    if (BeginExit()) ReloadBattle(fadeOutScreen);
 }
 
 void UIWidgetsPauseMenu::OnRestartButton() {
     if (!BeginExit()) return;
     ForgetBattle(CampOfThisCampaign());
     SaveInventory();
-    LeaveFor(Scenes::ActiveName(), fadeOutScreen, LoadingScene::Ordinary);
+    ReloadBattle(fadeOutScreen);
 }
 
 void UIWidgetsPauseMenu::OnMenuButton() {
-    if (!BeginExit()) return;
-    ForgetBattle(CampOfThisCampaign());
-    LeaveFor(RetreatScene(), fadeOutScreen, LoadingScene::QVStartMusic);
+    if (BeginExit()) Retreat(fadeOutScreen);
 }
 
 } // namespace sixfold

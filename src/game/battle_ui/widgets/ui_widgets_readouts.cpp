@@ -60,11 +60,6 @@ bool HasGain(const Tile& tile) {
     return std::ranges::any_of(ModifiersOf(tile), [](const TerrainModifier& modifier) { return modifier.amount > 0; });
 }
 
-Color ColorOfSign(float value) {
-    if (value == 0) return kWhite;
-    return value > 0 ? kGreen : kRed;
-}
-
 int CouragePips(float courage) {
     return static_cast<int>(std::ranges::count_if(kCouragePipSteps, [courage](float step) { return courage > step; }));
 }
@@ -116,7 +111,18 @@ void UIWidgets::ShowTileHoverBox(Ref<Tile> hoverTile) {
     }
 }
 
-void UIWidgets::HideTileHoverBox() { PlayTween(tileHoverTween, false); }
+void UIWidgets::HideTileHoverBox() {
+    hoverTileUnit = nullptr;
+    PlayTween(tileHoverTween, false);
+}
+
+void UIWidgets::ShowHoverUnitBox(Ref<Tile> hoverTile) {
+    const Ref<UnitQN> unit = hoverTile->unit;
+    if (!hoverTileUnitObj || !unit || !unit->IsVisibleToPlayer() || hoverTile->collectible) return;
+    hoverTileUnit = unit;
+    RefreshHoverUnitBox();
+    ShowHoverPage(*this, hoverTileUnitObj);
+}
 
 void UIWidgets::RefreshHoverUnitBox() {
     if (!hoverTileUnit) return;
@@ -143,11 +149,20 @@ void UIWidgets::ShowTileEffectsWindow() {
     for (const TerrainModifier& modifier : ModifiersOf(*tile)) {
         const Ref<Label> label = this->*modifier.label;
         label->text = GeneralText(modifier.amount);
-        label->color = ColorOfSign(modifier.amount);
+        UpdateTextLblColor(label, modifier.amount);
     }
 }
 
 void UIWidgets::HideTileEffectsWindow() { CloseTileEffects(); }
+
+void UIWidgets::ToggleTileStatWindow() {
+    if (tileInfoAlpha && tileInfoAlpha->Value() == 0) SetShown(tileInfoWindow, false);
+}
+
+void UIWidgets::UpdateTextLblColor(Ref<Label> label, float value) {
+    if (value == 0) label->color = kWhite;
+    else label->color = value > 0 ? kGreen : kRed;
+}
 
 void UIWidgets::ShowTileStatEffectsButton() { SetShown(tileInfoButton, true); }
 

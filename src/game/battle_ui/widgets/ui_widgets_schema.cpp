@@ -97,7 +97,7 @@ void DescribeDirectory(Schema<UIWidgets>& schema) {
 void DescribeControls(Schema<UIWidgets>& schema) {
     schema.Field("levelTitleLbl", &UIWidgets::levelTitleLbl)
         .Field("ordersLbl", &UIWidgets::ordersLbl)
-.Field("startStoryLbl", &UIWidgets::startStoryLbl)
+        .Field("startStoryLbl", &UIWidgets::startStoryLbl)
         .Field("endStoryLbl", &UIWidgets::endStoryLbl)
         .Field("objWinLbl", &UIWidgets::objWinLbl)
         .Field("objLossLbl", &UIWidgets::objLossLbl)
@@ -164,6 +164,8 @@ void DescribeReadouts(Schema<UIWidgets>& schema) {
         .Field("hoverCounterAttack", &UIWidgets::hoverCounterAttack)
         .Field("hoverCourage", &UIWidgets::hoverCourage);
     schema.Field("tileInfoButton", &UIWidgets::tileInfoButton)
+        .Field("tileInfoWindow", &UIWidgets::tileInfoWindow)
+        .Field("tileInfoAlpha", &UIWidgets::tileInfoAlpha)
         .Field("collectableInfoLbl", &UIWidgets::collectableInfoLbl)
         .Field("HPGainModifierLbl", &UIWidgets::HPGainModifierLbl)
         .Field("APGainModifierLbl", &UIWidgets::APGainModifierLbl)
@@ -229,6 +231,8 @@ void DescribeHandlers(Schema<UIWidgets>& schema) {
         .Handler("OnInvenCloseButton", &UIWidgets::OnInvenCloseButton)
         .Handler("PlayPanelSwoosh", &UIWidgets::PlayPanelSwoosh)
         .Handler("ShowTileEffectsWindow", &UIWidgets::ShowTileEffectsWindow)
+        .Handler("HideTileEffectWindow", &UIWidgets::HideTileEffectWindow)
+        .Handler("ToggleTileStatWindow", &UIWidgets::ToggleTileStatWindow)
         .Handler("ShowEnemyStatline", &UIWidgets::ShowEnemyStatline)
         .Handler("ShowSelectedPlayerUnitStatWindow", &UIWidgets::ShowSelectedPlayerUnitStatWindow)
         .Handler("ShowSelectedEnemyUnitInfo", &UIWidgets::ShowSelectedEnemyUnitInfo)
@@ -246,15 +250,30 @@ void DescribeHandlers(Schema<UIWidgets>& schema) {
         .Handler("OnUndoMoveBUtton", &UIWidgets::OnUndoMoveBUtton)
         .Handler("CancelMoveButton", &UIWidgets::CancelMoveButton)
         .Handler("MoveUnitToSelectedTile", &UIWidgets::MoveUnitToSelectedTile)
-        .Handler("OnZoomSliderChange", &UIWidgets::OnZoomSliderChange)
-        .Handler("CameraInitialZoomOut", &UIWidgets::CameraInitialZoomOut)
-        .Handler("CameraZoomOut", &UIWidgets::CameraZoomOut)
-        .Handler("CamearaZoomBack", &UIWidgets::CamearaZoomBack)
         .Handler("SetBattleTimeScale", &UIWidgets::SetBattleTimeScale)
         .Handler("ToggleUnitOverlay", &UIWidgets::ToggleUnitOverlay)
         .Handler("DisplayUICam", &UIWidgets::DisplayUICam)
         .Handler("UpdateDraggableWindowPositions", &UIWidgets::UpdateDraggableWindowPositions)
         .Handler("CheckForTutorial", &UIWidgets::CheckForTutorial);
+}
+
+void DescribeCameraHandlers(Schema<UIWidgets>& schema) {
+    schema.Handler("OnZoomSliderChange", &UIWidgets::OnZoomSliderChange)
+        .Handler("CameraInitialZoomOut", &UIWidgets::CameraInitialZoomOut)
+        .Handler("CameraZoomOut", &UIWidgets::CameraZoomOut)
+        .Handler("CamearaZoomBack", &UIWidgets::CamearaZoomBack)
+        .Handler("RotateLeftPress", &UIWidgets::RotateLeftPress)
+        .Handler("RotateLeftRelease", &UIWidgets::RotateLeftRelease)
+        .Handler("RotateRightPress", &UIWidgets::RotateRightPress)
+        .Handler("RotateRightRelease", &UIWidgets::RotateRightRelease)
+        .Handler("RotateUpPress", &UIWidgets::RotateUpPress)
+        .Handler("RotateUpRelease", &UIWidgets::RotateUpRelease)
+        .Handler("RotateDownPress", &UIWidgets::RotateDownPress)
+        .Handler("RotateDownRelease", &UIWidgets::RotateDownRelease)
+        .Handler("ZoomInPress", &UIWidgets::ZoomInPress)
+        .Handler("ZoomInRelease", &UIWidgets::ZoomInRelease)
+        .Handler("ZoomOutPress", &UIWidgets::ZoomOutPress)
+        .Handler("ZoomOutRelease", &UIWidgets::ZoomOutRelease);
 }
 
 } // namespace
@@ -264,6 +283,7 @@ void UIWidgets::Describe(Schema<UIWidgets>& schema) {
     DescribeControls(schema);
     DescribeReadouts(schema);
     DescribeHandlers(schema);
+    DescribeCameraHandlers(schema);
 }
 
 } // namespace sixfold

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
@@ -215,6 +216,7 @@ void UIWidgetsUnitInfo::ShowIcons(UnitQN& unit) {
     FillIcons(abilityItems, unit.unitAbilityList);
     const auto effects = unit.GetAllActiveEffect();
     effectBoxObj->SetActive(!effects.empty());
+    if (effects.empty()) Log::Debug("Switching off active effect box");
     FillIcons(effectItems, effects);
 }
 
