@@ -15,6 +15,7 @@
 #include "playtest/battle_tactics.h"
 #include "playtest/board_touch.h"
 #include "playtest/controls.h"
+#include "game/battle_ui/immediate/ui.h"
 
 #include <fmt/format.h>
 
@@ -105,7 +106,7 @@ PlayFailure Stall(std::string_view what) {
 class Bot {
 public:
     explicit Bot(Player& player, Effort effort = Effort::Fight) : player_(player), effort_(effort) {
-        if (!GameControlQN::instance || !UIWidgets::instance) throw PlayFailure("this scene is not a battle");
+        if (!GameControlQN::instance || !(UIWidgets::instance || UI::instance)) throw PlayFailure("this scene is not a battle");
     }
 
     void Play(int turns);
@@ -261,13 +262,15 @@ void Bot::Use(Ref<UnitQN> hero, const AbilityOrder& order) {
     if (order.target && GridManager::targetTileSelectMode) PressTile(player_, order.target);
     Settle(ability->delay + ability->applyEffectDelay + kSettlingTime);
     // The target was refused, or the ability has chained into another that wants one.
-    if (!GameControlQN::battleEnded && GridManager::targetTileSelectMode) ClickControl(player_, "Cancel");
+    if (GameControlQN::battleEnded || !GridManager::targetTileSelectMode) return;
+    if (UI::instance) player_.Press(Key::Escape);
+    else ClickControl(player_, "Cancel");
 }
 
 void Bot::EndTurn() {
     WaitUntil([&] {
         if (!IsPlayersMove()) return GameControlQN::IsTurnPassing();
-        if (!ClickIfThere("End Anyway") && !ClickIfThere("End Turn")) DismissMessages();
+        if (!ClickIfThere("End Anyway") && !ClickIfThere(UI::instance ? "Next Turn" : "End Turn")) DismissMessages();
         return GameControlQN::IsTurnPassing();
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_list.h"
+#include "engine/immediate/gui.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +36,13 @@ public:
     /// Those for which `wanted` holds; it sees them before their point is worked out.
     template <class Test> std::vector<VisibleControl> Controls(Test wanted) const {
         std::vector<VisibleControl> controls;
+        for (const GuiControl& drawn : Gui::Controls()) {
+            VisibleControl control{.texts = {drawn.name}, .enabled = true, .area = drawn.area, .view = drawn.view};
+            if (!wanted(control)) continue;
+            const Vec2 point = drawn.area.Center();
+            if (drawn.view.value_or(ScreenBounds()).Contains(point) && !TopmostAt(point)) control.point = point;
+            controls.push_back(std::move(control));
+        }
         for (const PlacedObject* placed : touchable_) {
             const std::vector<Ref<TouchArea>> areas = TouchAreasOf(*placed->object);
             if (std::ranges::none_of(areas, [](Ref<TouchArea> area) { return DoesSomething(*area); })) continue;
@@ -43,6 +51,9 @@ public:
             if (!wanted(control)) continue;
             control.enabled = areas.front()->TakesInput();
             control.point = PointOn(*placed);
+            control.area = placed->placement.Bounds();
+            if (const Ref<ScrollList> list = placed->object->GetInParents<ScrollList>())
+                control.view = Canvas::ScreenRect(list->object());
             controls.push_back(std::move(control));
         }
         return controls;
@@ -58,13 +69,16 @@ private:
         }
     }
 
+    const PlacedObject* TopmostAt(Vec2 point) const {
+        const auto isThere = [point](const PlacedObject* placed) { return placed->placement.Contains(point); };
+        const auto topmost = std::find_if(touchable_.rbegin(), touchable_.rend(), isThere);
+        return topmost == touchable_.rend() ? nullptr : *topmost;
+    }
+
     std::optional<Vec2> PointOn(const PlacedObject& target) const {
         for (const Vec2 spot : kAimingSpots) {
             const Vec2 point = target.placement.basis.Point(target.placement.size * spot);
-            const auto topmost = std::find_if(touchable_.rbegin(), touchable_.rend(), [&](const PlacedObject* placed) {
-                return placed->placement.Contains(point);
-            });
-            if (ScreenBounds().Contains(point) && topmost != touchable_.rend() && *topmost == &target) return point;
+            if (ScreenBounds().Contains(point) && TopmostAt(point) == &target) return point;
         }
         return std::nullopt;
     }
@@ -85,16 +99,15 @@ bool HasPath(Ref<Object> object, std::string_view path) {
 
 std::vector<VisibleControl> ControlsNamed(std::string_view name) {
     return Sight().Controls([name](const VisibleControl& control) {
-        return std::ranges::find(control.texts, name) != control.texts.end() || HasPath(control.object, name);
+        return std::ranges::find(control.texts, name) != control.texts.end() || (control.object && HasPath(control.object, name));
     });
 }
 
 /// Turns the wheel over the list that hides the control, if one does.
-void ScrollTowards(Player& player, Ref<Object> control) {
-    const Ref<ScrollList> list = control->GetInParents<ScrollList>();
-    if (!list) return;
-    const Rect view = Canvas::ScreenRect(list->object());
-    const Vec2 center = Canvas::ScreenRect(control).Center();
+void ScrollTowards(Player& player, const VisibleControl& control) {
+    if (!control.view) return;
+    const Rect view = *control.view;
+    const Vec2 center = control.area.Center();
     if (view.Contains(center)) return;
     player.MoveMouse(view.Center());
     player.Send(WheelEvent{center.y > view.Center().y ? 1.0F : -1.0F});
@@ -106,7 +119,7 @@ std::string WhyUnusable(std::string_view name) {
     const VisibleControl& control = named.back();
     if (!control.enabled) return fmt::format("'{}' is disabled", name);
     if (control.point) return fmt::format("'{}' keeps moving", name);
-    const Ref<Object> cover = Canvas::ObjectAt(Canvas::ScreenRect(control.object).Center());
+    const Ref<Object> cover = Canvas::ObjectAt(control.area.Center());
     if (!cover || cover == control.object) return fmt::format("'{}' is out of view", name);
     return fmt::format("'{}' is covered by {}", name, cover->Path());
 }
@@ -118,7 +131,7 @@ std::vector<VisibleControl> VisibleControls() {
 }
 
 std::vector<std::string> VisibleTexts() {
-    std::vector<std::string> texts;
+    std::vector<std::string> texts = Gui::Texts();
     for (const auto& [object, widget, placement] : VisibleObjects()) {
         const auto* label = dynamic_cast<const Label*>(widget);
         if (!label || !label->IsEnabled() || label->text.empty() || label->color.a < kInvisibleAlpha) continue;
@@ -150,7 +163,7 @@ VisibleControl WaitForControl(Player& player, std::string_view name, float secon
     const auto isAtRest = [&] {
         const std::optional<VisibleControl> before = std::exchange(last, FindUsableControl(name));
         if (last) return before && DistanceBetween(*before->point, *last->point) < kRestingDistance;
-        if (const auto named = ControlsNamed(name); !named.empty()) ScrollTowards(player, named.back().object);
+        if (const auto named = ControlsNamed(name); !named.empty()) ScrollTowards(player, named.back());
         return false;
     };
     if (!player.WaitUntil(isAtRest, std::max(seconds, 2 * Player::kFrameTime))) throw PlayFailure(WhyUnusable(name));

@@ -6,16 +6,23 @@
 #include <vector>
 
 // The interface as a player sees it. A control is named by the text of a label on it, by its object's name, or by
-// the end of its path ("Quit Dialog/Accept", which may skip objects in between).
+// the end of its path ("Quit Dialog/Accept", which may skip objects in between). An immediate-mode
+// control has one name: its text, with blanks for line breaks, or the name that its screen gives it.
 namespace sixfold {
 
 struct VisibleControl {
+    /// Null for an immediate-mode control.
     Ref<Object> object;
     /// What the labels on it read.
     std::vector<std::string> texts;
     bool enabled = false;
     /// Where a press reaches it; none while it is covered or off the screen.
     std::optional<Vec2> point;
+    Rect area;
+    /// Of the list that it scrolls in.
+    std::optional<Rect> view;
+
+    std::string Name() const { return object ? object->name : texts.at(0); }
 };
 
 /// From back to front.

@@ -96,6 +96,8 @@ void WriteFitParty(int level, const std::vector<std::string>& classes) {
         WriteGear(hero, *heroTemplate, level);
     }
     GlobalStatsQN::SetPlayerUnitList(party);
+    // A skirmish takes its squad from here.
+    GlobalStatsQN::SetTempPlayerUnitList(party);
 }
 
 } // namespace sixfold

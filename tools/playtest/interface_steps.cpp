@@ -29,10 +29,10 @@ void DragBy(Player& player, Args args) {
 
 void Slide(Player& player, Args args) {
     const VisibleControl control = WaitForControl(player, args.Text(0));
-    const Ref<Slider> slider = control.object->Get<Slider>();
-    if (!slider) throw PlayFailure("that is no slider");
-    const Rect track = Canvas::ScreenRect(control.object);
-    const int axis = slider->vertical ? 1 : 0;
+    const Ref<Slider> slider = control.object ? control.object->Get<Slider>() : nullptr;
+    if (control.object && !slider) throw PlayFailure("that is no slider");
+    const Rect track = control.area;
+    const int axis = slider && slider->vertical ? 1 : 0;
     Vec2 target = track.Center();
     target[axis] = track.Min()[axis] + track.Size()[axis] * args.Float(1);
     player.Drag(*control.point, target);
@@ -78,7 +78,7 @@ void Dump(Player& /*player*/, Args /*args*/) {
     for (const VisibleControl& control : VisibleControls()) {
         const std::string where =
             control.point ? fmt::format("at {:.0f} {:.0f}", control.point->x, control.point->y) : "out of reach";
-        fmt::print("control {:?} [{}] {}{}\n", control.object->name, fmt::join(control.texts, " | "), where,
+        fmt::print("control {:?} [{}] {}{}\n", control.Name(), fmt::join(control.texts, " | "), where,
                    control.enabled ? "" : ", disabled");
     }
     for (const Ref<Tile> tile : FindAll<Tile>()) {

@@ -25,7 +25,7 @@ constexpr int kInputsBetweenWaysBack = 5000;
 constexpr int kMostStepsBack = 3000;
 
 /// What a lost player would try first.
-constexpr std::string_view kWaysBack[] = {"Main Menu", "Back to Camp", "Menu Button", "Leave", "Back", "Skip"};
+constexpr std::string_view kWaysBack[] = {"Main Menu", "MainMenu", "Pause Menu", "Back to Camp", "Menu Button", "Leave", "Back", "Skip"};
 constexpr std::string_view kTypedTexts[] = {"Mara", "[FF0000]x[-]", "\xC3\x85sa \xE5\x85\xAD", " ", "../x", "%s{}"};
 
 class Monkey {
@@ -63,7 +63,7 @@ private:
         std::erase_if(controls, [](const VisibleControl& control) { return !control.enabled || !control.point; });
         if (controls.empty()) return AnyPoint();
         const VisibleControl control = Pick(controls);
-        player_.Note("at " + control.object->Path());
+        player_.Note("at " + (control.object ? control.object->Path() : control.Name()));
         return *control.point;
     }
 

@@ -15,6 +15,13 @@ public:
     static Ref<Object> HoveredObject();
     /// It went down in this frame.
     static bool WasPressed();
+    static bool WasReleased();
+    static bool IsHeld();
+    /// False until something has moved it, and after a finger has lifted.
+    static bool IsPresent();
+    static bool IsMovedByPad();
+    /// This frame's turn of the wheel, or of what a controller has in its place.
+    static float ScrollNotches();
 
     /// Carries a picture with the pointer until `ClearIcon` or the end of the scene.
     static void SetIcon(std::string spriteName, Color color = kWhite);

@@ -23,15 +23,15 @@ std::span<const Vec2> OffsetsOf(TextEffect effect) {
 }
 
 /// Calls `draw(letter, pen)` for each letter that shows.
-template <class Draw> void ForEachLetter(const Label& label, const TextBlock& block, Vec2 room, Draw draw) {
-    const Vec2 alignment = AnchorPoint(label.align);
+template <class Draw> void ForEachLetter(const TextInk& ink, const TextBlock& block, Vec2 room, Draw draw) {
+    const Vec2 alignment = AnchorPoint(ink.align);
     const float top = (room.y - block.size.y) * alignment.y + block.size.y;
-    float baseline = top - (block.lineHeight + CapHeight(label.font) * block.fontSize) / 2;
+    float baseline = top - (block.lineHeight + CapHeight(block.style.font) * block.fontSize) / 2;
     int drawn = 0;
     for (const TextLine& line : block.lines) {
         const float left = (room.x - line.width) * alignment.x;
         for (const Letter& letter : line.letters) {
-            if (drawn++ == label.visibleCharacters) return;
+            if (drawn++ == ink.visibleCharacters) return;
             draw(letter, Vec2{left + letter.x, baseline});
         }
         baseline -= block.lineHeight;
@@ -80,22 +80,24 @@ int Label::CharacterCount() const {
 }
 
 void Label::Paint(Painter& painter, Vec2 room) const {
-    const TextBlock& block = Block();
+    PaintText(painter, Block(), room, {color, align, effect, effectColor, gradientTop, gradientBottom, visibleCharacters});
+}
 
+void PaintText(Painter& painter, const TextBlock& block, Vec2 room, const TextInk& ink) {
     // Whole pixels, so that an outline is equally thick all round.
     constexpr float kEffectShare = 0.05F;
     const float pixel = 1 / painter.PixelsPerUnit();
     const float reach = std::max(std::round(block.fontSize * kEffectShare / pixel), 1.0F) * pixel;
-    const Color behind = effectColor.WithAlpha(effectColor.a * color.a);
-    for (const Vec2 offset : OffsetsOf(effect)) {
-        ForEachLetter(*this, block, room, [&](const Letter& letter, Vec2 pen) {
+    const Color behind = ink.effectColor.WithAlpha(ink.effectColor.a * ink.color.a);
+    for (const Vec2 offset : OffsetsOf(ink.effect)) {
+        ForEachLetter(ink, block, room, [&](const Letter& letter, Vec2 pen) {
             painter.Glyph(letter.font, letter.character, block.fontSize, pen + offset * reach, behind, behind);
         });
     }
 
-    ForEachLetter(*this, block, room, [&](const Letter& letter, Vec2 pen) {
-        const Color ink = letter.color.value_or(color).WithAlpha(color.a);
-        painter.Glyph(letter.font, letter.character, block.fontSize, pen, ink * gradientTop, ink * gradientBottom);
+    ForEachLetter(ink, block, room, [&](const Letter& letter, Vec2 pen) {
+        const Color color = letter.color.value_or(ink.color).WithAlpha(ink.color.a);
+        painter.Glyph(letter.font, letter.character, block.fontSize, pen, color * ink.gradientTop, color * ink.gradientBottom);
     });
 }
 

@@ -13,6 +13,22 @@ struct TextBlock;
 
 enum class TextEffect { None, Shadow, Outline };
 
+inline constexpr Color kTextEffectColor{0, 0, 0, 0.8F};
+
+/// How text that has been laid out is drawn. The fields are those of `Label`.
+struct TextInk {
+    Color color = kWhite;
+    Anchor align = Anchor::Center;
+    TextEffect effect = TextEffect::None;
+    Color effectColor = kTextEffectColor;
+    Color gradientTop = kWhite;
+    Color gradientBottom = kWhite;
+    int visibleCharacters = -1;
+};
+
+/// Draws into a rectangle from (0, 0) to `room`.
+void PaintText(Painter& painter, const TextBlock& block, Vec2 room, const TextInk& ink);
+
 /// Text that never spills: it wraps at the label's width and shrinks until it fits the label's height. A width of 0
 /// follows the longest line and a height of 0 the number of lines.
 ///
@@ -45,7 +61,7 @@ public:
     float lineSpacing = 1;
     float letterSpacing = 0;
     TextEffect effect = TextEffect::None;
-    Color effectColor{0, 0, 0, 0.8F};
+    Color effectColor = kTextEffectColor;
     Color gradientTop = kWhite;
     Color gradientBottom = kWhite;
     /// Only this many characters are drawn; negative for all.

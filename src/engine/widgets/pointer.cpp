@@ -37,6 +37,7 @@ struct Pointer {
     /// The touch that it follows while one is down.
     std::optional<int> finger;
     Edge edge = Edge::None;
+    bool held = false;
     float sinceLook = 0;
 
     Ref<Object> hovered;
@@ -196,10 +197,7 @@ void Release(bool cancelled) {
 }
 
 void Scroll() {
-    float notches = Input::Wheel();
-    if (pointer.mover == Mover::Pad) {
-        notches += Tilt(PadAxis::RightX, PadAxis::RightY).y * kNotchesPerSecond * Clock::RealDeltaTime();
-    }
+    const float notches = Cursor::ScrollNotches();
     if (notches == 0) return;
     if (const Ref<TouchArea> taker = NearestTaker(pointer.hovered, &TouchArea::TakesScroll)) taker->OnScroll(notches);
 }
@@ -211,6 +209,7 @@ void StepPointer() {
     ReadPad();
     const auto letsGo = [](const InputEvent& event) { return std::holds_alternative<ReleaseAllEvent>(event); };
     if (std::ranges::any_of(Input::Events(), letsGo)) pointer.edge = Edge::Cancel;
+    if (pointer.edge != Edge::None) pointer.held = pointer.edge == Edge::Down;
 
     pointer.sinceLook += Clock::RealDeltaTime();
     const bool moved = pointer.point != before;
@@ -251,6 +250,19 @@ Vec2 Cursor::ScreenPoint() { return pointer.point; }
 Ref<Object> Cursor::HoveredObject() { return pointer.hovered; }
 
 bool Cursor::WasPressed() { return pointer.edge == Edge::Down; }
+
+bool Cursor::WasReleased() { return pointer.edge == Edge::Up; }
+
+bool Cursor::IsHeld() { return pointer.held; }
+
+bool Cursor::IsPresent() { return pointer.mover != Mover::None; }
+
+bool Cursor::IsMovedByPad() { return pointer.mover == Mover::Pad; }
+
+float Cursor::ScrollNotches() {
+    const float tilt = IsMovedByPad() ? Tilt(PadAxis::RightX, PadAxis::RightY).y : 0;
+    return Input::Wheel() + tilt * kNotchesPerSecond * Clock::RealDeltaTime();
+}
 
 void Cursor::SetIcon(std::string spriteName, Color color) {
     pointer.icon = std::move(spriteName);

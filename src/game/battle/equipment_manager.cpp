@@ -30,7 +30,7 @@ constexpr float kPauseBeforeObjectives = 0.5F;
 void ReadyUnitsAsTheyAre() {
     for (const Ref<UnitQN> unit : UnitControl::GetAllUnit()) {
         unit->InitAbility();
-        unit->AP = unit->fullAP;
+        unit->AP = unit->GetFullAP();
         if (!unit->IsOfPlayerFaction()) continue;
         unit->isPartyMember = true;
         unit->APGainMax = unit->fullAP;

@@ -30,6 +30,7 @@
 #include "game/grid/tile.h"
 #include "game/units/ability_manager_qn.h"
 #include "game/units/unit_qn.h"
+#include "engine/immediate/gui.h"
 
 namespace sixfold {
 
@@ -174,10 +175,12 @@ void GameControlQN::ReadPresentationOptions() {
 void GameControlQN::OnFrame() {
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.size() != 1 || touches.front().phase != TouchPhase::Began) return;
-    const Vec2 point = touches.front().position;
-    if (IsCursorOnUI(point) || !Camera::Main()) return;
+    TouchBoard(touches.front().position);
+}
 
-    TouchTile(TileAtScreenPoint(point));
+void GameControlQN::TouchBoard(Vec2 screenPoint) {
+    if (IsCursorOnUI(screenPoint) || !Camera::Main()) return;
+    TouchTile(TileAtScreenPoint(screenPoint));
     onUnitInfoE.Raise(lastTileTouched);
 }
 
@@ -204,7 +207,7 @@ Ref<Tile> GameControlQN::TileAtScreenPoint(Vec2 screenPoint) {
     return hit ? hit->collider->Get<Tile>() : nullptr;
 }
 
-bool GameControlQN::IsCursorOnUI(Vec2 screenPoint) { return Canvas::IsOverInterface(screenPoint); }
+bool GameControlQN::IsCursorOnUI(Vec2 screenPoint) { return Canvas::IsOverInterface(screenPoint) || Gui::Covers(screenPoint); }
 
 bool GameControlQN::IsObjectOnUI(Vec3 position) {
     const Ref<Camera> camera = Camera::Main();

@@ -90,6 +90,8 @@ public:
 
     static bool IsCursorOnUI(Vec2 screenPoint);
     static bool IsObjectOnUI(Vec3 position);
+    /// What a touch that begins at this point does; nothing where the interface lies over the board.
+    void TouchBoard(Vec2 screenPoint);
     static Ref<Tile> GetLastTileTouched() { return instance->lastTileTouched; }
     /// The tile that a touch at this point would land on, interface aside; null for none.
     static Ref<Tile> TileAtScreenPoint(Vec2 screenPoint);

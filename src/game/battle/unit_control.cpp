@@ -279,6 +279,8 @@ void UnitControl::CheckLastFactionStanding() const {
 void UnitControl::OnBattleEnd(int /*vicFactionID*/) {
     if (GameControlQN::IsHotSeatMode() || !GameControlQN::playerFactionExisted) return;
     if (GameControlQN::LoadMode() != LoadMode::UseTemporaryData) return;
+    // The list is the campaigns' party, which a battle outside them leaves alone.
+    if (!GameControlQN::instance->usesSaveSlot) return;
 
     UnitList party = undeployedUnit;
     for (const Ref<UnitQN> unit : GetAllUnitsOfFaction(GameControlQN::GetPlayerFactionID())) {

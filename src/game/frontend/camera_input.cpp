@@ -2,10 +2,10 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/frontend/camera_control.h"
+#include "game/battle/game_control_qn.h"
 
 namespace sixfold {
 namespace {
@@ -91,7 +91,7 @@ void CameraControl::PanByTouch() {
 
 void CameraControl::FollowDrag(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
-        dragIsOnInterface_ = Canvas::IsOverInterface(touch.position);
+        dragIsOnInterface_ = GameControlQN::IsCursorOnUI(touch.position);
         lastTouchPos_.reset();
     }
     if (touch.phase != TouchPhase::Moved || dragIsOnInterface_) return;
@@ -189,7 +189,7 @@ void CameraControl::ZoomByRamps() {
 
 void CameraControl::ZoomByWheel() {
     const float wheel = Input::Axis("Mouse ScrollWheel");
-    if (wheel != 0 && !Canvas::IsOverInterface(Input::MousePosition())) MoveCloser(zoomSpeed * wheel);
+    if (wheel != 0 && !GameControlQN::IsCursorOnUI(Input::MousePosition())) MoveCloser(zoomSpeed * wheel);
     MoveCloser(zoomSpeed * kStickZoomFactor * Input::Axis("ControllerZoomCam"));
 }
 

@@ -98,9 +98,9 @@ void BattleSequencer::ShowHandEffect() {
 }
 
 void BattleSequencer::ReleaseWaitForHit() {
-    if (!isActive || isMainMenu || !UIWidgets::instance) return;
-    UIWidgets::instance->waitForHit = false;
-    UIWidgets::instance->waitForShoot = false;
+    if (!isActive || isMainMenu) return;
+    UIWidgets::waitForHit = false;
+    UIWidgets::waitForShoot = false;
 }
 
 void BattleSequencer::PlayInBattle(UnitSound sound) {

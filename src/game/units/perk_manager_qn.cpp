@@ -23,7 +23,15 @@ constexpr std::string_view kPointsKey = " Perk Point Total";
 constexpr int kFewestKillsForFavour = 6;
 constexpr int kMostKillsForFavour = 14;
 
+struct Purchases {
+    std::vector<int> perkIDs;
+    int pointsLeft = 0;
+};
+
+Purchases handedOver;
+
 const RestartHook forgetPerks([] {
+    handedOver = {};
     PerkManagerQN::perkList.clear();
     PerkManagerQN::unitStats.clear();
     PerkManagerQN::unitList.clear();
@@ -35,7 +43,7 @@ void GainPoints(int points) {
     if (!PerkManagerQN::instance) return;
     int& held = PerkManagerQN::instance->point;
     held += points;
-    Prefs().SetInt(SlotKey(kPointsKey), std::max(held, 0));
+    if (PerkManagerQN::instance->usesSaveSlot) Prefs().SetInt(SlotKey(kPointsKey), std::max(held, 0));
 }
 
 void AddToRecords(PerkQN& perk) {
@@ -75,11 +83,34 @@ void PerkManagerQN::OnWake() {
     if (instance) Destroy(object());
     instance = this;
     usePersistentData = false;
-    point = Prefs().GetInt(SlotKey(kPointsKey));
+    if (usesSaveSlot) point = Prefs().GetInt(SlotKey(kPointsKey));
     LoadPerk();
     LoadUnit();
     ResetPerk();
+    if (usesSaveSlot) return;
+    campaignPerkPoint_ = std::exchange(perkPoint, 0);
+    if (GameControlQN::instance) TakeOver();
 }
+
+void PerkManagerQN::OnDestroy() {
+    if (!usesSaveSlot) perkPoint = campaignPerkPoint_;
+}
+
+void PerkManagerQN::HandOver(int points) {
+    handedOver = {.pointsLeft = points};
+    for (const PerkPtr& perk : perkList) {
+        if (instance && perk->unlocked) handedOver.perkIDs.push_back(perk->ID);
+    }
+}
+
+void PerkManagerQN::TakeOver() {
+    point = handedOver.pointsLeft;
+    for (const PerkPtr& perk : perkList) {
+        if (Contains(handedOver.perkIDs, perk->ID)) UnlockPerk(perk, false);
+    }
+}
+
+int PerkManagerQN::SpendablePoints() { return UsePersistentData() ? GlobalStatsQN::playerPoint : GetPoint(); }
 
 void PerkManagerQN::LoadPerk() {
     const auto resource = Templates::Find<PerkQNListPrefab>("PrefabList/PerkQNListPrefab");
@@ -98,7 +129,8 @@ void PerkManagerQN::LoadPerk() {
 void PerkManagerQN::LoadUnit() {
     unitStats.clear();
     globalUnitStats = {};
-    unitList = GlobalStatsQN::playerUnitList;
+    const bool isCampaign = !instance || instance->usesSaveSlot;
+    unitList = isCampaign ? GlobalStatsQN::playerUnitList : GlobalStatsQN::tempPlayerUnitList;
     if (unitList.empty()) {
         const auto resource = Templates::Find<UnitListPrefab>("PrefabList/UnitListPrefab");
         if (!resource) {

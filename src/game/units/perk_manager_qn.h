@@ -40,6 +40,8 @@ public:
     static int GetPoint() { return instance ? instance->point : 0; }
     static int GetPerkPoint() { return perkPoint; }
     static bool UsePersistentData() { return instance && instance->usePersistentData; }
+    /// What the perk menus have to spend in a battle.
+    static int SpendablePoints();
 
     static void LoadPerk();
     static void LoadUnit();
@@ -53,6 +55,10 @@ public:
     static bool UnlockPerk(const PerkPtr& perk, bool pay = true);
     /// The same for the perk at a position of `perkList`.
     static bool UnlockPerk(int position, bool pay = true);
+
+    /// For a set-up screen outside the campaigns: the battles that follow it, until the next such screen, begin with
+    /// the perks that are unlocked now and with `points` to spend.
+    static void HandOver(int points);
 
     /// Null for a template that is not one of the player's.
     static const UnitStatModifier* GetSpecificUnitStat(int prefabID);
@@ -110,12 +116,19 @@ public:
     /// Command points to spend.
     int point = 0;
     bool usePersistentData = false;
+    /// Off outside the campaigns, whose points, party and count of perks it then neither sees nor changes.
+    bool usesSaveSlot = true;
 
 private:
     void OnWake() override;
+    void OnDestroy() override;
+
+    void TakeOver();
 
     static float Bonus(int prefabID, PerkTypeQN kind);
     static int WholeBonus(int prefabID, PerkTypeQN kind) { return static_cast<int>(Bonus(prefabID, kind)); }
+
+    int campaignPerkPoint_ = 0;
 };
 
 } // namespace sixfold

@@ -81,11 +81,13 @@ void PerkQNListPrefab::Describe(Schema<PerkQNListPrefab>& schema) {
 }
 
 void PerkManagerQN::Describe(Schema<PerkManagerQN>& schema) {
-    schema.Field("localPerkList", &PerkManagerQN::localPerkList);
+    schema.Field("localPerkList", &PerkManagerQN::localPerkList).Field("usesSaveSlot", &PerkManagerQN::usesSaveSlot);
 }
 
-int PerkQN::IsAvailable() const {
-    if (PerkManagerQN::GetPoint() < cost) return kPerkLacksPoints;
+int PerkQN::IsAvailable() const { return IsAvailable(PerkManagerQN::GetPoint()); }
+
+int PerkQN::IsAvailable(int points) const {
+    if (points < cost) return kPerkLacksPoints;
     if (PerkManagerQN::perkPoint < pointReq) return kPerkNeedsMorePerks;
     // A prerequisite that this battle does not offer can never be met.
     const auto isUnlocked = [](int needed) {
@@ -93,6 +95,14 @@ int PerkQN::IsAvailable() const {
         return perk && perk->unlocked;
     };
     return std::ranges::all_of(prereq, isUnlocked) ? kPerkAvailable : kPerkNeedsPrerequisite;
+}
+
+std::string PerkQN::PrerequisiteNames() const {
+    std::string names;
+    for (const int needed : prereq) {
+        if (const PerkPtr perk = PerkManagerQN::GetPerk(needed)) names += (names.empty() ? "" : ", ") + perk->name;
+    }
+    return names;
 }
 
 PerkPtr PerkQN::Clone() const {

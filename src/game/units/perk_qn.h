@@ -73,6 +73,10 @@ struct PerkQN {
 
     /// A `PerkAvailability`. An unlocked perk is not refused here.
     int IsAvailable() const;
+    /// The same for a buyer with a pool of its own.
+    int IsAvailable(int points) const;
+    /// Joined by commas.
+    std::string PrerequisiteNames() const;
     std::shared_ptr<PerkQN> Clone() const;
 
     int ID = -1;

@@ -36,11 +36,9 @@ Vec3 CentreOf(const TileList& tiles) {
 }
 
 /// Waits for an animation event to lower one of the hub's flags.
-Routine WaitForCue(bool UIWidgets::*flag, float timeout) {
-    const Ref<UIWidgets> hub = UIWidgets::instance;
-    if (!hub) co_return;
-    (*hub).*flag = true;
-    for (float elapsed = 0; (*hub).*flag && elapsed < timeout; elapsed += Clock::DeltaTime()) co_await NextFrame();
+Routine WaitForCue(bool* flag, float timeout) {
+    *flag = true;
+    for (float elapsed = 0; *flag && elapsed < timeout; elapsed += Clock::DeltaTime()) co_await NextFrame();
 }
 
 Ref<ShootObjectQN> MakeShot(Ref<Object> shotTemplate, Ref<Object> muzzle) {

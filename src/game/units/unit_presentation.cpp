@@ -13,6 +13,7 @@
 #include "game/units/unit_qn_animation.h"
 #include "game/units/unit_qn_audio.h"
 #include "game/units/unit_support.h"
+#include "engine/core/scenes.h"
 
 namespace sixfold {
 namespace {
@@ -104,7 +105,11 @@ void UnitQN::ShowFall() {
 }
 
 void UnitQN::ShowImpact() const {
-    if (!UIWidgets::instance || !IsVisibleToPlayer()) return;
+    if (!IsVisibleToPlayer()) return;
+    if (!UIWidgets::instance) {
+        ShowAt(Templates::Find(isBleeder ? "Effects/Blood" : "Effects/Sparks"), GetTargetT());
+        return;
+    }
     // The first impact is for what does not bleed, the others for what does.
     const std::vector<Ref<Object>>& impacts = UIWidgets::instance->hitImpactEffets;
     if (impacts.empty()) return;

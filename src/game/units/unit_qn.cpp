@@ -14,6 +14,7 @@
 #include "game/units/unit_qn_animation.h"
 #include "game/units/unit_qn_audio.h"
 #include "game/units/unit_support.h"
+#include "game/battle/unit_control.h"
 
 namespace sixfold {
 namespace {
@@ -87,8 +88,8 @@ void UnitQN::OnStart() {
 }
 
 void UnitQN::OnFrame() {
-    const bool selected = UIWidgets::instance && UIWidgets::instance->selectedPlayerUnit == Ref<UnitQN>(this);
-    Utility::SetActive(selectedIndicatorObj, selected && !IsDestroyed());
+    const Ref<UnitQN> selected = UIWidgets::instance ? UIWidgets::instance->selectedPlayerUnit : UnitControl::selectedUnit;
+    Utility::SetActive(selectedIndicatorObj, selected == Ref<UnitQN>(this) && IsOfPlayerFaction() && !IsDestroyed());
     if (IsDestroyed()) Utility::SetActive(hiddenScannerEffect, false);
 }
 

@@ -23,7 +23,10 @@ float SpeakFrequency() { return GameControlQN::instance ? GameControlQN::instanc
 float SpeakRoll() { return Decor::Range(0.1F, 1.0F); }
 
 GroundType Ground() { return AudioManager::instance ? AudioManager::instance->groundType : GroundType::sand; }
-Ref<FootstepPlayer> HubFootsteps() { return UIWidgets::instance ? UIWidgets::instance->footStepMgr : nullptr; }
+Ref<FootstepPlayer> Footsteps() {
+    if (UIWidgets::instance) return UIWidgets::instance->footStepMgr;
+    return AudioManager::instance ? AudioManager::instance->object().GetInTree<FootstepPlayer>() : nullptr;
+}
 
 bool HasPatrolArrived() {
     const Ref<PatrolManager> patrols = GameControlQN::instance ? GameControlQN::instance->patrolManager : nullptr;
@@ -108,7 +111,7 @@ void UnitQNAudio::PlayMove() {
         moveAudioID = loopMoveSound ? AudioManager::PlayFootStepLoop(moveSound) : AudioManager::PlaySound(moveSound);
         return;
     }
-    const Ref<FootstepPlayer> footsteps = HubFootsteps();
+    const Ref<FootstepPlayer> footsteps = Footsteps();
     if (!footsteps) return;
     footsteps->ground = int(Ground());
     footsteps->masterVolume = options::kSfx.Value();
@@ -119,7 +122,7 @@ void UnitQNAudio::PlayMove() {
 
 void UnitQNAudio::StopMove() {
     isMoving_ = false;
-    if (const Ref<FootstepPlayer> footsteps = HubFootsteps()) footsteps->Stop();
+    if (const Ref<FootstepPlayer> footsteps = Footsteps()) footsteps->Stop();
     AudioManager::StopSound(std::exchange(moveAudioID, AudioManager::kNoSound));
 }
 

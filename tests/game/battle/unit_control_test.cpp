@@ -137,7 +137,7 @@ TEST_F(UnitControlTest, ATemporaryPartyCarriesItsSurvivorsOnAsTemplates) {
     StartBattle(R"(
         board: {map: "P P . a"}
         units: {a: Post}
-        rules: {loadMode: UseTemporaryData})");
+        rules: {loadMode: UseTemporaryData, usesSaveSlot: true})");
     UnitControl::InsertUnit(archer, At(2, 0), kHeroFactionID, 0);
     Kill(Hero(0));
     Kill(UnitAt(3, 0));

@@ -233,8 +233,9 @@ public:
     Asset<AudioClip> tileClickSound, panelSwooshSound, overRideGameWon, overRideGameLost, overRideNewRound;
     Font uiLabelFont{};
     Ref<Camera> shieldCam;
-    bool waitForHit = false;
-    bool waitForShoot = false;
+    // Static, because an attack keeps time with its animation in a battle without the hub too.
+    static inline bool waitForHit = false;
+    static inline bool waitForShoot = false;
     bool inventoryEquipped2 = false;
     Ref<UnitQN> selectedPlayerUnit, hoverTileUnit;
 

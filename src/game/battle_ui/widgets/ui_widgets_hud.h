@@ -27,7 +27,7 @@ public:
     void OnPauseButton();
     void OnNewEndTurnPress();
     void OnCancelEndTurn();
-    void OnEndTurnButton();
+    static void OnEndTurnButton();
 
     static void MakeP1UnitsOnGuard();
     static bool CheckUnitForGuard(Ref<UnitQN> unit);

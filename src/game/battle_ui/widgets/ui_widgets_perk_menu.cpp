@@ -9,7 +9,6 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
 #include "game/battle/game_control_qn.h"
-#include "game/battle/global_stats_qn.h"
 #include "game/battle_ui/widgets/screen_support.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/battle_ui/widgets/widgets_item_codec.h"
@@ -29,10 +28,6 @@ constexpr float kButtonSpacing = 100;
 constexpr Color kUnlockedTint{1, 0.82F, 0.35F, 1};
 constexpr Color kUnavailableTint{0.45F, 0.48F, 0.54F, 1};
 
-int SpendablePoints() {
-    return PerkManagerQN::UsePersistentData() ? GlobalStatsQN::playerPoint : PerkManagerQN::GetPoint();
-}
-
 bool IsBetweenBattles() {
     const auto inSceneName = [](const char* word) { return Scenes::ActiveName().find(word) != std::string::npos; };
     return inSceneName("Team") || inSceneName("elect") || inSceneName("Ritual");
@@ -42,11 +37,7 @@ std::string RequirementText(const PerkQN& perk) {
     switch (perk.IsAvailable()) {
     case kPerkLacksPoints: return fmt::format("Requires {}", perk.cost);
     case kPerkNeedsMorePerks: return fmt::format("Requires {} Command Perks Activated", perk.pointReq);
-    case kPerkNeedsPrerequisite: {
-        std::vector<std::string> names;
-        for (const int needed : perk.prereq) names.push_back(PerkManagerQN::perkList.at(needed)->name);
-        return fmt::format("Requires: {}", fmt::join(names, ", "));
-    }
+    case kPerkNeedsPrerequisite: return "Requires: " + perk.PrerequisiteNames();
     default: return "";
     }
 }
@@ -165,7 +156,7 @@ void UIWidgetsPerkMenu::UpdatePerkInfo() {
 }
 
 void UIWidgetsPerkMenu::UpdatePoint() {
-    SetText(lbPlayerPoint, showPlayerPoint ? fmt::format("Points: {}", SpendablePoints()) : "");
+    SetText(lbPlayerPoint, showPlayerPoint ? fmt::format("Points: {}", PerkManagerQN::SpendablePoints()) : "");
     SetText(lbPerkPoint, fmt::format("Command Skills Earned: {}", PerkManagerQN::perkPoint));
     if (UIWidgets::instance && !IsBetweenBattles())
         SetNumber(UIWidgets::instance->perkPointNum, PerkManagerQN::GetPoint());
@@ -177,7 +168,7 @@ void UIWidgetsPerkMenu::SetShowPlayerPoint(bool flag) {
 }
 
 int UIWidgetsPerkMenu::GetPlayerPoint() const {
-    return UIWidgetsSetup::IsSetupScene() ? UIWidgetsSetup::playerPoint : SpendablePoints();
+    return UIWidgetsSetup::IsSetupScene() ? UIWidgetsSetup::playerPoint : PerkManagerQN::SpendablePoints();
 }
 
 void UIWidgetsPerkMenu::OnUnlockPerkButton() {
