@@ -15,6 +15,8 @@ namespace {
 /// The text face has small letters for its size, so it is set larger on lines of the usual distance.
 constexpr float kTextFaceScale = 1.15F;
 constexpr Color kPressedTint{0.75F, 0.75F, 0.75F, 1};
+/// What a note lies over can still be pressed, so it has to show through.
+constexpr Color kNoteTint{1, 1, 1, 0.86F};
 constexpr float kButtonTextMargin = 4;
 constexpr float kIconMarginShare = 0.07F;
 constexpr float kTrackHeight = 9;
@@ -125,7 +127,7 @@ void Gui::Window(Rect area) {
 
 void Gui::Inset(Rect area) { Picture(area, GuiSkin::Current().inset); }
 
-void Gui::Note(Rect area) { Picture(area, GuiSkin::Current().note); }
+void Gui::Note(Rect area) { Picture(area, GuiSkin::Current().note, kNoteTint); }
 
 void Gui::Rule(Rect area) { Picture(area, GuiSkin::Current().rule); }
 

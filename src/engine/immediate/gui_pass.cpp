@@ -50,6 +50,7 @@ void ApplyStyle(ImGuiStyle& style) {
     style.AntiAliasedLines = false;
     style.AntiAliasedFill = false;
     style.WindowPadding = {0, 0};
+    style.WindowBorderSize = 0;
     style.ScrollbarSize = kScrollbarWidth;
 
     const Color accent = GuiSkin::Current().accent;

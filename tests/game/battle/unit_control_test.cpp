@@ -133,7 +133,7 @@ TEST_F(UnitControlTest, WinningOverTheLastEnemyWinsTheBattle) {
 
 TEST_F(UnitControlTest, ATemporaryPartyCarriesItsSurvivorsOnAsTemplates) {
     const auto archer = Templates::Find<UnitQN>("Units/Sparring Archer");
-    GlobalStatsQN::SetTempPlayerUnitList({Templates::Find<UnitQN>("Units/Post"), archer});
+    party = {"Post", "Sparring Archer"};
     StartBattle(R"(
         board: {map: "P P . a"}
         units: {a: Post}

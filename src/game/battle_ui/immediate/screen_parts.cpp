@@ -72,10 +72,12 @@ std::optional<int> IconGrid(Rect area, const std::string& name, int columns, con
 }
 
 void InfoBox::Draw() const {
-    Gui::Note(FromBottom(-250, -230, 500, 160));
-    Gui::Text(FromBottom(-190, -220, 380, 28), title, Title());
-    Gui::Text(FromBottom(-235, -218, 470, 28), cost, Highlighted(16, Anchor::TopRight));
-    Gui::Text(FromBottom(-235, -190, 470, footer.empty() ? 110 : 85), body, Paragraph(16));
+    const float top = footer.empty() ? -190 : -230;
+    const float bodyEnd = footer.empty() ? -80 : -105;
+    Gui::Note(FromBottom(-250, top, 500, -70 - top));
+    Gui::Text(FromBottom(-190, top + 10, 380, 28), title, Title());
+    Gui::Text(FromBottom(-235, top + 12, 470, 28), cost, Highlighted(16, Anchor::TopRight));
+    Gui::Text(FromBottom(-235, top + 40, 470, bodyEnd - top - 40), body, Paragraph(16));
     Gui::Text(FromBottom(-235, -102, 470, 24), footer, Highlighted(14, Anchor::Top));
 }
 

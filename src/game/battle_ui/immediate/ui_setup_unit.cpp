@@ -152,7 +152,8 @@ void UISetupUnit::DrawSelectedUnit(const UnitQN& unit) {
         MiscOf(unit).Draw(-3);
         DrawAbilities(unit);
     } else {
-        Gui::Text(SheetRows(-155, 140), unit.desp, Paragraph(16));
+        Gui::Text(SheetRows(-155, 120), unit.desp, Paragraph(16));
+        DrawFramedIcon(FromCenter(-310, -20, 220, 220), unit.iconName, 4);
     }
     if (Gui::Button(FromCenter(-260, 230, 120, 30), isDetailed ? "Less Details" : "More Details", UI::buttonStyle))
         infoTab = isDetailed ? InfoTab::General : InfoTab::Stats;
