@@ -13,6 +13,7 @@
 #include "game/battle_ui/immediate/ui_overlay.h"
 #include "game/battle_ui/immediate/ui_setup.h"
 #include "game/battle_ui/immediate/ui_setup_unit.h"
+#include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/campaign/slot_keys.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/grid_manager.h"
@@ -24,7 +25,6 @@
 #include "playtest/board_touch.h"
 #include "playtest/controls.h"
 #include "playtest/fit_party.h"
-#include "game/battle_ui/widgets/ui_widgets.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ level Duel:
   scene: Skirmish Battle
   biome: forest
   stance: Passive
-  board: {map: "P a . . .\n . . . . .\nP P P P P"}
+  board: {map: ". . P a .\n . . . . .\nP P P P P"}
   units: {a: Straw Man}
 
 level Duel For Points:
@@ -92,7 +92,7 @@ protected:
         const int before = Scenes::EnteredCount();
         return player.WaitUntil([&] { return Scenes::EnteredCount() > before && Scenes::ActiveName() == scene; });
     }
-    /// One hero on the first tile, beside the enemy.
+    /// One hero, beside the enemy.
     void StartDuel(const char* hero, const char* setup = "Plain Setup") {
         player.LoadScene(setup);
         Click({hero, "Select", "Start Battle"});
@@ -100,7 +100,7 @@ protected:
     }
     void Deploy() {
         ASSERT_TRUE(Shows("Unit remained to be deployed: 1"));
-        PressTile(player, At(0, 0));
+        PressTile(player, At(2, 0));
         BeginBattle(player);
         player.Wait(1);
     }
@@ -193,7 +193,7 @@ TEST_F(SkirmishTest, ACampaignInMidBattleIsNeitherSeenNorTouched) {
     PlayTurns(player, 1);
     ASSERT_TRUE(IsBattleInProgress());
     PerkManagerQN::perkPoint = 3;
-    GlobalStatsQN::playerPoint = 12;
+    GlobalStatsQN::SetPlayerPoint(12);
     const auto campaign = [] {
         return std::tuple(SlotValues(Prefs()), FilePrefs().All(), GlobalStatsQN::GetPlayerUnitList(),
                           GlobalStatsQN::playerPoint, PerkManagerQN::perkPoint);
@@ -214,7 +214,7 @@ TEST_F(SkirmishTest, ACampaignInMidBattleIsNeitherSeenNorTouched) {
     Kill(Enemy());
     ClickControl(player, "Main Menu");
     ASSERT_TRUE(Enters("Main Menu"));
-    EXPECT_TRUE(campaign() == before);
+    EXPECT_EQ(campaign(), before);
 }
 
 TEST_F(SkirmishTest, EscapeLeavesTheTargetThenThePerkMenuAndOnlyThenPauses) {
@@ -246,7 +246,9 @@ TEST_F(SkirmishTest, EscapeLeavesTheTargetThenThePerkMenuAndOnlyThenPauses) {
 TEST_F(SkirmishTest, AimingEndsWithARightClickADeselectionOrTheTurn) {
     StartDuel("Sniper Male");
     const std::function<void()> endings[] = {
-        [&] { player.Click({640, 600}, MouseButton::Right); },
+        [&] {
+            player.Click({640, 600}, MouseButton::Right);
+        },
         [&] { GridManager::Deselect(); },
         [&] { Click({"Next Turn"}); },
     };
@@ -263,7 +265,8 @@ TEST_F(SkirmishTest, AimingEndsWithARightClickADeselectionOrTheTurn) {
 TEST_F(SkirmishTest, ATurnThatBeginsBehindThePauseMenuStillGetsItsButtons) {
     StartDuel("Sniper Male");
     Click({"Next Turn"});
-    ASSERT_TRUE(player.WaitUntil([] { return GameControlQN::roundCounter == 2 && GameControlQN::IsActionInProgress(); }));
+    ASSERT_TRUE(
+        player.WaitUntil([] { return GameControlQN::roundCounter == 2 && GameControlQN::IsActionInProgress(); }));
     ASSERT_TRUE(player.WaitUntil([] { return !GameControlQN::IsActionInProgress(); }));
     UI::instance->TogglePause();
     player.Wait(1);
@@ -275,11 +278,11 @@ TEST_F(SkirmishTest, ATurnThatBeginsBehindThePauseMenuStillGetsItsButtons) {
 TEST_F(SkirmishTest, TheOverlayForetellsAWalkAndABlowWhichWaitsForItsAnimation) {
     Prefs().SetInt(options::kBattleModeKey, 1);
     StartDuel("Combat Droid Male");
-    TouchTile(player, At(0, 1));
-    EXPECT_TRUE(Shows(fmt::format("{}AP", Hero()->APCostMove)));
+    TouchTile(player, At(0, 0));
+    EXPECT_TRUE(Shows(fmt::format("{}AP", 2 * Hero()->APCostMove)));
 
     Hero()->autoHitWithMeleeAttacks = true;
-    TouchTile(player, At(1, 0));
+    TouchTile(player, At(3, 0));
     EXPECT_TRUE(Shows("%chance to hit\nDamage: "));
     EXPECT_TRUE(Shows(fmt::format("{}AP", Hero()->APCostAttack)));
     EXPECT_TRUE(Shows("Target will counter attack"));
@@ -287,7 +290,7 @@ TEST_F(SkirmishTest, TheOverlayForetellsAWalkAndABlowWhichWaitsForItsAnimation) 
     Enemy()->counterAttackRemain = 0;
     EXPECT_TRUE(Shows("No Counter Attack"));
 
-    TouchTile(player, At(1, 0));
+    TouchTile(player, At(3, 0));
     ASSERT_TRUE(player.WaitUntil([] { return UIWidgets::waitForHit; }, 2));
     player.Wait(0.2F);
     EXPECT_EQ(Enemy()->HP, Enemy()->fullHP);
