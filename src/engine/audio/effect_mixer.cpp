@@ -56,6 +56,7 @@ void EffectMixer::AddTo(std::span<float> samples) {
 
 bool EffectMixer::Voice::AddTo(std::span<float> samples) {
     if (!IsReady(*recording)) return !stopping;
+    if (position == 0) gain = volume;
     const std::vector<std::int16_t>& recorded = recording->get();
     const float target = stopping ? 0 : volume;
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
