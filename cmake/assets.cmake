@@ -4,6 +4,10 @@ set(assets
     @fontsource/alegreya-sans/files/alegreya-sans-latin-500-normal.woff2
     @fontsource/alegreya-sans/files/alegreya-sans-latin-500-italic.woff2
     @fontsource/alegreya-sans/files/alegreya-sans-latin-700-normal.woff2
+    @fontsource/alegreya-sans/files/alegreya-sans-latin-ext-500-normal.woff2
+    @fontsource/alegreya-sans/files/alegreya-sans-cyrillic-500-normal.woff2
+    @fontsource/alegreya-sans/files/alegreya-sans-greek-500-normal.woff2
+    @fontsource/alegreya-sans/files/alegreya-sans-vietnamese-500-normal.woff2
     @fontsource/cinzel/files/cinzel-latin-700-normal.woff2
     @iconify-json/game-icons/icons.json)
 

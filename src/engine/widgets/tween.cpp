@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/data/schema.h"
+#include "engine/render/matrix.h"
 #include "engine/widgets/widget.h"
 
 namespace sixfold {
@@ -18,7 +19,7 @@ float Eased(Ease ease, float t) {
     case Ease::Linear: break;
     case Ease::In: return t * t;
     case Ease::Out: return 1 - rest * rest;
-    case Ease::InOut: return t * t * (3 - 2 * t);
+    case Ease::InOut: return SmoothRamp(0, 1, t);
     case Ease::Overshoot: return t <= 0 ? 0 : 1 - rest * rest * ((kOvershoot + 1) * rest - kOvershoot);
     }
     return t;

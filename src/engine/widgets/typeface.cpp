@@ -23,6 +23,14 @@ constexpr std::array kFontFiles{
     "cinzel-latin-700-normal.woff2",
 };
 
+/// The files above hold western Latin only. A typed name may be in another alphabet: these lend the letters to all.
+constexpr std::array kSpareFontFiles{
+    "alegreya-sans-latin-ext-500-normal.woff2",
+    "alegreya-sans-cyrillic-500-normal.woff2",
+    "alegreya-sans-greek-500-normal.woff2",
+    "alegreya-sans-vietnamese-500-normal.woff2",
+};
+
 /// Full-height figures, because the text face's own 0 looks like an o. No ligatures, because text is set letter by
 /// letter.
 constexpr hb_feature_t kFeatures[] = {
@@ -59,6 +67,7 @@ public:
     }
 
     float CapHeight() const { return capHeight_; }
+    bool Has(char32_t character) { return Shape(character).glyph != 0; }
 
     /// One character, or two as they stand side by side.
     Shaped Shape(char32_t first, char32_t second = 0) {
@@ -97,6 +106,8 @@ private:
     float capHeight_ = 0;
 };
 
+std::filesystem::path AssetPath(const char* file) { return std::filesystem::path(AssetFolder()) / file; }
+
 Typeface& TypefaceOf(Font font) {
     static std::array<std::unique_ptr<Typeface>, kFontFiles.size()> typefaces;
     std::unique_ptr<Typeface>& typeface = typefaces.at(std::size_t(font));
@@ -104,22 +115,46 @@ Typeface& TypefaceOf(Font font) {
     return *typeface;
 }
 
-} // namespace
+/// A character and the face that draws it.
+struct Letter {
+    Typeface* face;
+    char32_t character;
+};
 
-std::filesystem::path FontFile(Font font) {
-    return std::filesystem::path(AssetFolder()) / kFontFiles.at(std::size_t(font));
+/// From the font's own face, else from a spare one. What none has is drawn as a question mark.
+Letter LetterFor(Font font, char32_t character) {
+    Typeface& own = TypefaceOf(font);
+    if (character < U'\x80' || own.Has(character)) return {&own, character};
+
+    static std::array<std::unique_ptr<Typeface>, kSpareFontFiles.size()> spares;
+    for (std::size_t i = 0; i < spares.size(); ++i) {
+        if (!spares[i]) spares[i] = std::make_unique<Typeface>(AssetPath(kSpareFontFiles[i]));
+        if (spares[i]->Has(character)) return {spares[i].get(), character};
+    }
+    return {&own, U'?'};
 }
 
-float GlyphAdvance(Font font, char32_t character) { return TypefaceOf(font).Shape(character).advance; }
+} // namespace
+
+std::filesystem::path FontFile(Font font) { return AssetPath(kFontFiles.at(std::size_t(font))); }
+
+float GlyphAdvance(Font font, char32_t character) {
+    const Letter letter = LetterFor(font, character);
+    return letter.face->Shape(letter.character).advance;
+}
 
 float Kerning(Font font, char32_t first, char32_t second) {
-    return TypefaceOf(font).Shape(first, second).advance - GlyphAdvance(font, first) - GlyphAdvance(font, second);
+    const auto [face, left] = LetterFor(font, first);
+    const auto [otherFace, right] = LetterFor(font, second);
+    if (face != otherFace) return 0;
+    return face->Shape(left, right).advance - face->Shape(left).advance - face->Shape(right).advance;
 }
 
 float CapHeight(Font font) { return TypefaceOf(font).CapHeight(); }
 
 GlyphImage RenderGlyph(Font font, char32_t character, int pixelSize) {
-    const FT_GlyphSlot slot = TypefaceOf(font).Render(character, pixelSize);
+    const Letter letter = LetterFor(font, character);
+    const FT_GlyphSlot slot = letter.face->Render(letter.character, pixelSize);
     if (!slot || slot->bitmap.width == 0) return {};
 
     // A clear border of one pixel lets the edges fade out between screen pixels.

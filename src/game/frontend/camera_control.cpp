@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/render/matrix.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
@@ -54,11 +55,6 @@ constexpr Vec2 kPivotInset{2.5F, 4};
 /// Keys turn the view this much faster than they would at the speed meant for fingers.
 constexpr float kDesktopTurnFactor = 5;
 constexpr float kDesktopPanFactor = 2;
-
-float SmoothStep(float from, float to, float t) {
-    const float s = Clamp01(t);
-    return from + (to - from) * s * s * (3 - 2 * s);
-}
 
 } // namespace
 
@@ -206,8 +202,8 @@ void CameraControl::Glide() {
     const Vec3 to = WithinBounds(lerpTarget->Position());
     if (std::abs(from.x - to.x) < kGlideTolerance.x && std::abs(from.z - to.z) < kGlideTolerance.y) isLerping = false;
     if (!isLerping && !lerpLockEnabled) return;
-    const float t = Clock::DeltaTime() * kGlideRate;
-    object().SetPosition({SmoothStep(from.x, to.x, t), from.y, SmoothStep(from.z, to.z, t)});
+    const float share = SmoothRamp(0, 1, Clock::DeltaTime() * kGlideRate);
+    object().SetPosition({Lerp(from.x, to.x, share), from.y, Lerp(from.z, to.z, share)});
 }
 
 bool CameraControl::MayGlide() { return !IsShop() && GameControlQN::IsPlayerTurn(); }
@@ -252,9 +248,11 @@ bool CameraControl::ActionCamInAction() { return instance && instance->actionCam
 
 Routine CameraControl::ActionCamRoutine(Ref<Tile> attacker, Ref<Tile> target) {
     enableTouchZoom = enableTouchRotate = false;
+    PlaceActionCam(*attacker, *target);
+    // A second shot shares the view that is up: hiding the overlays again would remember them as hidden for good.
+    if (actionCamActivated) co_return;
     UnitQN::onActionCompletedE.Subscribe(this, &CameraControl::OnActionCompleted);
     actionInProgress = true;
-    PlaceActionCam(*attacker, *target);
     ShowActionCam(true);
 
     while (actionInProgress && !stopActionCam) co_await NextFrame();
@@ -306,8 +304,13 @@ void DesktopCameraInput::OnStart() {
     if (Device::Current().platform != Platform::Desktop) return;
     const Ref<CameraControl> rig = Get<CameraControl>();
     rig->enableKeyRotate = rig->enableKeyPanning = rig->enableMouseWheelZoom = true;
-    rig->rotateSpeed *= kDesktopTurnFactor;
-    rig->panSpeed *= kDesktopPanFactor;
+    const auto quicken = [rig] {
+        rig->rotateSpeed *= kDesktopTurnFactor;
+        rig->panSpeed *= kDesktopPanFactor;
+    };
+    quicken();
+    // The rig subscribed first, so by then it has set its speeds afresh.
+    options::onSavedE.Subscribe(this, quicken);
 }
 
 } // namespace sixfold

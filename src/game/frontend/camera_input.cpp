@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -133,7 +134,9 @@ void CameraControl::RotateByTouch() {
 }
 
 void CameraControl::RotateByKeys() {
-    const float turn = Sign(StickAxis("ControllerHorizontalCam", kTurnStickDeadZone)) - KeyAxis("Rotate Horizontal");
+    const float stick = StickAxis("ControllerHorizontalCam", kTurnStickDeadZone);
+    if (stick != 0) Log::Debug(std::to_string(stick));
+    const float turn = Sign(stick) - KeyAxis("Rotate Horizontal");
     const float tilt = Sign(StickAxis("ControllerVerticalCam", kTurnStickDeadZone)) - KeyAxis("Rotate Vertical");
     const float step = kKeyTurnRate * Clock::RealDeltaTime();
     Rotate(turn * step, tilt * step, kKeyTiltMargin);

@@ -50,7 +50,7 @@ void UICredits::OnStart() {
 void UICredits::ResetUI() {
     wasReset_ = true;
     currentCredit_ = 0;
-    DestroyNow(currentEntry_);
+    DestroyCredit();
     DisableUI();
     SetWindowAlpha(0);
     buttonBar->SetLocalPosition(barPointClosed);
@@ -96,8 +96,13 @@ void UICredits::SuppressCredit() {
     TweenPosition::Start(currentEntry_, kEntryFadeTime, creditPosEnd, Ease::In);
 }
 
-void UICredits::NextCredit() {
+void UICredits::DestroyCredit() {
+    if (currentEntry_) currentEntry_->SetActive(false);
     Destroy(std::exchange(currentEntry_, nullptr));
+}
+
+void UICredits::NextCredit() {
+    DestroyCredit();
     if (HasIndex(dataSource->creditsData, currentCredit_)) PublishCredit();
     else if (!interfaceButtons.empty()) interfaceButtons.front()->Get<Button>()->ButtonClick();
 }

@@ -45,6 +45,7 @@ private:
     void PublishCredit();
     void SuppressCredit();
     void NextCredit();
+    void DestroyCredit();
 
     Vec3 barPointOpen_;
     Ref<Object> currentEntry_;

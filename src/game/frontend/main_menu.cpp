@@ -57,15 +57,17 @@ void UINewsTicker::OnFrame() {
 
 void UINewsTicker::BroadcastMessage() {
     currentMessage_ = (currentMessage_ + 1) % Count(tickerData);
-    tickerLabel->size.x = tickerPanel->Width();
+    SyncLabelWidth();
     tickerLabel->text = tickerData[currentMessage_];
     TweenPosition::Start(tickerLabel->object(), kSlideTime, posPause, Ease::Out, waitTime)
         ->Then(this, &UINewsTicker::PerishMessage);
 }
 
+void UINewsTicker::SyncLabelWidth() const { tickerLabel->size.x = tickerPanel->Width(); }
+
 void UINewsTicker::PerishMessage() {
     TweenPosition::Start(tickerLabel->object(), kSlideTime, posEnd, Ease::In, pauseTime)
-        ->Then(this, &UINewsTicker::StartBroadcast);
+        ->Then(this, &UINewsTicker::NextBroadcast);
 }
 
 void UIMainMenu::Mover::Describe(Schema<Mover>& schema) {
@@ -94,8 +96,12 @@ void UIMainMenu::OnWake() {
 // Once, at the start or the first opening, whichever comes first: a later reset would hide the open menu again.
 void UIMainMenu::Prepare() {
     if (std::exchange(prepared_, true)) return;
-    for (const std::string& message : sampleData->tickerData) newsTicker->AddMessage(message);
+    InitSampleData();
     ResetUI();
+}
+
+void UIMainMenu::InitSampleData() const {
+    for (const std::string& message : sampleData->tickerData) newsTicker->AddMessage(message);
 }
 
 void UIMainMenu::ResetUI() {
@@ -107,8 +113,10 @@ void UIMainMenu::ResetUI() {
 }
 
 void UIMainMenu::Move(Vec3 Mover::*to, float cameraTime, Ease cameraEase, float panelTime, Ease panelEase) const {
-    if (interfaceCamera.object) TweenPosition::Start(interfaceCamera.object, cameraTime, interfaceCamera.*to, cameraEase);
-    for (const Mover& container : containers) TweenPosition::Start(container.object, panelTime, container.*to, panelEase);
+    if (interfaceCamera.object)
+        TweenPosition::Start(interfaceCamera.object, cameraTime, interfaceCamera.*to, cameraEase);
+    for (const Mover& container : containers)
+        TweenPosition::Start(container.object, panelTime, container.*to, panelEase);
 }
 
 void UIMainMenu::OpenUI() {

@@ -31,6 +31,8 @@ private:
     void OnFrame() override;
     void BroadcastMessage();
     void PerishMessage();
+    void NextBroadcast() { StartBroadcast(); }
+    void SyncLabelWidth() const;
     void ResetTicker() const;
 
     Vec3 posStart_;
@@ -71,6 +73,7 @@ private:
     void OnWake() override;
     void OnStart() override { Prepare(); }
     void Prepare();
+    void InitSampleData() const;
     void Move(Vec3 Mover::*to, float cameraTime, Ease cameraEase, float panelTime, Ease panelEase) const;
 
     bool prepared_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/data/schema.h"
+#include "engine/render/matrix.h"
 #include "engine/widgets/arrangement.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -13,8 +14,6 @@ namespace {
 
 const RegisterComponents<UILeaderBoardListing, UITextStepper, UIStatDisplay, UIStatsBox, UIPieSegment, UIPieWidget>
     registered;
-
-float SmoothStep(float x) { return x * x * (3 - 2 * x); }
 
 } // namespace
 
@@ -63,7 +62,7 @@ void UITextStepper::OnStart() {
 Routine UITextStepper::NumberStepper(float stepDuration) {
     hasCounted_ = true;
     for (float t = 0; t < stepDuration;) {
-        Show(finalValue * SmoothStep(t / stepDuration));
+        Show(finalValue * SmoothRamp(0, stepDuration, t));
         t += Clock::DeltaTime();
         co_await NextFrame();
     }
@@ -120,7 +119,7 @@ void UIPieSegment::OnWake() {
 
 Routine UIPieSegment::SegmentFill(float fillDuration) {
     for (float t = 0; t < fillDuration;) {
-        pieAmount = fillPercentage * SmoothStep(t / fillDuration);
+        pieAmount = fillPercentage * SmoothRamp(0, fillDuration, t);
         t += Clock::DeltaTime();
         co_await NextFrame();
         theSprite->fillAmount = pieAmount;

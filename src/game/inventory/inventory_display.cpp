@@ -27,8 +27,8 @@ std::string StatLine(const InvStat& stat) {
 void InventoryManager::UpdateUnitDisplayStats(int unitNumb) {
     if (!IsPartyPosition(unitNumb)) return;
     selectedUnitPortraitNum = unitNumb;
-    if (p1Units[unitNumb]) {
-        statPanel->Show(p1Units[unitNumb]);
+    if (const Ref<UnitQN> unit = Wearer(unitNumb)) {
+        statPanel->Show(unit);
     } else {
         statPanel->ShowAbsent(heroes[unitNumb]->nameLabel->text);
     }

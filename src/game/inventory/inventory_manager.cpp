@@ -34,8 +34,16 @@ constexpr GearSlot kEquipOrder[] = {
 /// A battle that brings its own units uses only the first hero's slots and six of the second's.
 constexpr int kSlotsUsedByOwnUnits = kGearSlotCount + 6;
 
-void TakeStats(const ItemPtr& item, Ref<UnitQN> unit) {
-    for (const InvStat& stat : item->CalculateStats()) stat.TakeFrom(*unit);
+/// Adds the stats of what is put on and takes away those of what comes off; either may be null.
+void ChangeGear(UnitQN& unit, const ItemPtr& putOn, const ItemPtr& takenOff) {
+    if (putOn) {
+        for (const InvStat& stat : putOn->CalculateStats()) stat.AddTo(unit);
+    }
+    if (takenOff) {
+        for (const InvStat& stat : takenOff->CalculateStats()) stat.TakeFrom(unit);
+    }
+    // A unit without life counts as fallen, and would earn nothing from the battle that it has just survived.
+    unit.HP = std::max(unit.HP, 1);
 }
 
 void GiveItemAbility(const ItemPtr& item, Ref<UnitQN> unit) {
@@ -106,6 +114,7 @@ void InventoryManager::BindHero(int hero) {
     page->nameLabel->text = unit ? unit->trimmedUnitName : WithoutGenderWord(savedClass);
     page->portrait->spriteName = unit ? unit->iconName : savedClass;
 
+    if (savedClass.empty() && !unit) Log::Debug("ERROR in ASSIGNING VALUES FOR ITEMS");
     // The saved items are the saved class's, whoever stands in for it in a battle that brings its own units.
     const HandSlots hands = HandSlotsOf(savedClass.empty() && unit ? unit->unitName : savedClass);
     AssignHand(page->Slot(GearSlot::Weapon), hands.weapon);
@@ -120,13 +129,17 @@ void InventoryManager::BindHero(int hero) {
 }
 
 Ref<UnitQN> InventoryManager::Wearer(int unitNum) const {
-    if (IsPartyPosition(unitNum)) return p1Units[unitNum];
-    Log::Error("ERROR - Unit Num got too big");
-    return nullptr;
+    if (!IsPartyPosition(unitNum)) {
+        Log::Error("ERROR - Unit Num got too big");
+        return nullptr;
+    }
+    // A fallen hero's unit may stay on the board as a corpse.
+    const Ref<UnitQN> unit = p1Units[unitNum];
+    return unit && !unit->IsDestroyed() ? unit : nullptr;
 }
 
 void InventoryManager::InitializePlayerEquipment(const ItemPtr& newItem, Ref<UnitQN> currentUnit) {
-    for (const InvStat& stat : newItem->CalculateStats()) stat.AddTo(*currentUnit);
+    ChangeGear(*currentUnit, newItem, nullptr);
 }
 
 void InventoryManager::EquipPlayerEquipment(const ItemPtr& newItem, int unitNum) {
@@ -138,14 +151,11 @@ void InventoryManager::EquipPlayerEquipment(const ItemPtr& newItem, int unitNum)
 
 void InventoryManager::UnequipPlayerEquipment(const ItemPtr& oldItem, int unitNum) {
     Log::Debug("Remove Equipment Called");
-    if (const Ref<UnitQN> unit = Wearer(unitNum)) TakeStats(oldItem, unit);
+    if (const Ref<UnitQN> unit = Wearer(unitNum)) ChangeGear(*unit, nullptr, oldItem);
 }
 
 void InventoryManager::ReplacePlayerEquipment(const ItemPtr& newItem, const ItemPtr& oldItem, int unitNum) {
-    const Ref<UnitQN> unit = Wearer(unitNum);
-    if (!unit) return;
-    InitializePlayerEquipment(newItem, unit);
-    TakeStats(oldItem, unit);
+    if (const Ref<UnitQN> unit = Wearer(unitNum)) ChangeGear(*unit, newItem, oldItem);
 }
 
 void InventoryManager::EquipAllInventory() {
@@ -166,7 +176,7 @@ void InventoryManager::EquipInitialInventory() {
     for (int hero = 0; hero < kPartySize; ++hero) {
         for (const GearSlot gear : kEquipOrder) {
             const ItemPtr item = heroes[hero]->Slot(gear)->ObservedItem();
-            if (!item || item->quality == InvGameItem::Quality::Broken || !p1Units[hero]) continue;
+            if (!item || item->quality == InvGameItem::Quality::Broken || !Wearer(hero)) continue;
             InitializePlayerEquipment(item, p1Units[hero]);
         }
     }

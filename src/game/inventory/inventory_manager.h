@@ -49,7 +49,7 @@ public:
     void ShowEquipableSlot(const ItemPtr& equipItem);
     void HideSlotHighlights();
 
-    /// The heroes by party position; null for one that is dead or absent.
+    /// The heroes by party position; null for one that is absent, and perhaps a corpse for one that has fallen.
     std::array<Ref<UnitQN>, kPartySize> p1Units;
     std::array<Ref<HeroInventory>, kPartySize> heroes;
     /// The slots whose items count at the start of a battle and that light up for a carried item.
@@ -76,6 +76,7 @@ private:
 
     void BindHeroes();
     void BindHero(int hero);
+    /// Null for a hero that is absent or has fallen.
     Ref<UnitQN> Wearer(int unitNum) const;
     void HighlightSlots(std::optional<InvBaseItem::Slot> kind);
     void LoadBackpack(int hero);

@@ -15,6 +15,9 @@ ItemPtr RecreateItem(const ItemKeys& keys) {
     return baseItem ? keys.Read(baseItem) : nullptr;
 }
 
+/// A cell that is marked empty may still hold an old name.
+ItemPtr RecreateItemFromBackPack(const ItemKeys& cell) { return cell.IsMarkedEmpty() ? nullptr : RecreateItem(cell); }
+
 bool AreAlike(const ItemPtr& a, const ItemPtr& b) {
     return a && b && a->BaseItem() == b->BaseItem() && a->quality == b->quality && a->itemLevel == b->itemLevel;
 }
@@ -35,7 +38,7 @@ void InventoryManager::LoadBackpack(int hero) {
     const HeroItemKeys keys = HeroItemKeys::InActiveSlot(hero);
     const int quantity = Prefs().GetInt(keys.Quantity());
     for (int cell = 0; cell < quantity; ++cell) {
-        const ItemPtr item = keys.Cell(cell).IsMarkedEmpty() ? nullptr : RecreateItem(keys.Cell(cell));
+        const ItemPtr item = RecreateItemFromBackPack(keys.Cell(cell));
         if (item && heroes[hero]->backPack->Equip(cell, item) == item) unshown_[hero].loose.push_back(item);
     }
 }

@@ -1,6 +1,7 @@
 #include "game/inventory/shop_inventory_manager.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
 #include "game/inventory/inv_database.h"
@@ -32,7 +33,24 @@ ItemPtr RecreateItem(const ItemKeys& keys) {
 void ShopInventoryManager::Describe(Schema<ShopInventoryManager>& schema) {
     schema.Field("heroes", &ShopInventoryManager::heroes)
         .Handler("SaveInventoryOnExit", &ShopInventoryManager::SaveInventoryOnExit)
-        .Handler("LoadInventoryOnEnter", &ShopInventoryManager::LoadInventoryOnEnter);
+        .Handler("LoadInventoryOnEnter", &ShopInventoryManager::LoadInventoryOnEnter)
+        .Handler("EquipInitialInventory", &ShopInventoryManager::EquipInitialInventory);
+}
+
+void ShopInventoryManager::UpdateItemSlotEffect(const ItemPtr& item) {
+    itemStats = item->CalculateStats();
+    if (!itemStats.empty()) Log::Debug("Item Stats:" + std::string(InvStat::GetName(itemStats.front().id)));
+}
+
+void ShopInventoryManager::ReplacePlayerEquipment(int unitNum) {
+    Log::Debug("Update Equipment Called");
+    if (unitNum >= kPartySize) Log::Error("ERROR - Unit Num got too big");
+}
+
+void ShopInventoryManager::EquipInitialInventory() {
+    Log::Debug("Initial Equipment Called");
+    if (std::exchange(inventoryInitialized_, true)) return;
+    if (heroes[0]->Slot(GearSlot::Amulet)->ObservedItem()) Log::Debug("Amulet Slot being initialized");
 }
 
 void ShopInventoryManager::SaveInventoryOnExit() {

@@ -17,10 +17,16 @@ public:
 
     void SaveInventoryOnExit();
     void LoadInventoryOnEnter();
-    void UpdateItemSlotEffect(const ItemPtr& item) { itemStats = item->CalculateStats(); }
+    void UpdateItemSlotEffect(const ItemPtr& item);
+    // This store has no units to change: these two only leave a trace in the log.
+    static void ReplacePlayerEquipment(int unitNum);
+    void EquipInitialInventory();
 
     std::array<Ref<HeroInventory>, kPartySize> heroes;
     std::vector<InvStat> itemStats;
+
+private:
+    bool inventoryInitialized_ = false;
 };
 
 } // namespace sixfold

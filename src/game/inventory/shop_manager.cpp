@@ -66,7 +66,8 @@ void ShopManager::Describe(Schema<ShopManager>& schema) {
         .Handler("ReStockVendorBackpack", &ShopManager::ReStockVendorBackpack)
         .Handler("RefreshBackBackHighlights", &ShopManager::RefreshBackBackHighlights)
         .Handler("FinalizeTransaction", &ShopManager::FinalizeTransaction)
-        .Handler("SaveInventoryAfterNoSale", &ShopManager::SaveInventoryAfterNoSale);
+        .Handler("SaveInventoryAfterNoSale", &ShopManager::SaveInventoryAfterNoSale)
+        .Handler("LeaveWithoutBuying", &ShopManager::LeaveWithoutBuying);
 }
 
 void ShopManager::OnStart() {
@@ -183,6 +184,17 @@ void ShopManager::SaveInventoryAfterNoSale() {
     if (IsLeavingScene() || RefuseWhileCarrying() || totalAmt != 0) return;
 
     iManager->SaveInventoryOnExit();
+    Leave();
+}
+
+void ShopManager::LeaveWithoutBuying() {
+    if (IsLeavingScene()) return;
+    if (totalAmt == 0 && !UIItemSlot::GetDraggedItem()) iManager->SaveInventoryOnExit();
+    UIItemSlot::ForgetDraggedItem();
+    Leave();
+}
+
+void ShopManager::Leave() {
     shopUI->CloseUI();
     invenItemsTween->PlayForward();
     UIWidgets::instance->proMgr->UpdateLevelCompleted();

@@ -39,6 +39,8 @@ public:
     void UpdateTotalAmount();
     void FinalizeTransaction();
     void SaveInventoryAfterNoSale();
+    /// Always leaves. With a bill open or an item carried, all that was moved since the last settlement is undone.
+    void LeaveWithoutBuying();
 
     int playerCash = 0;
     /// The values taken from and given to the vendor since the last settlement.
@@ -66,6 +68,7 @@ public:
 private:
     void OnStart() override;
     void ClearBill();
+    void Leave();
 };
 
 } // namespace sixfold

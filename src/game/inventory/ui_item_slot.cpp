@@ -68,7 +68,7 @@ ItemPtr UIItemSlot::ReturnDraggedItem() {
 
 void UIItemSlot::ForgetDraggedItem() {
     draggedItem = nullptr;
-    Cursor::ClearIcon();
+    UpdateCursor();
 }
 
 void UIItemSlot::OnStart() {
@@ -190,8 +190,12 @@ void UIItemSlot::Account(const ItemPtr& put, const ItemPtr& taken) {
 void UIItemSlot::Carry(const ItemPtr& item) {
     draggedItem = item;
     draggedFrom = this;
-    if (item && item->BaseItem()) {
-        Cursor::SetIcon(item->BaseItem()->iconName, item->BaseItem()->color);
+    UpdateCursor();
+}
+
+void UIItemSlot::UpdateCursor() {
+    if (const Asset<InvBaseItem> baseItem = draggedItem ? draggedItem->BaseItem() : nullptr) {
+        Cursor::SetIcon(baseItem->iconName, baseItem->color);
     } else {
         Cursor::ClearIcon();
     }

@@ -74,6 +74,7 @@ private:
     void PutDown();
     void Carry(const ItemPtr& item);
     void Account(const ItemPtr& put, const ItemPtr& taken);
+    static void UpdateCursor();
     void Redraw();
     void AssignExpenseShade();
 

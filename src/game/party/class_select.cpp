@@ -48,27 +48,26 @@ void ClassSelecterButton::Describe(Schema<ClassSelecterButton>& schema) {
         .Handler("OnPlayerInput", &ClassSelecterButton::OnPlayerInput);
 }
 
-void ClassSelecterButton::OnPlayerInput() {
-    if (pressed) {
-        SetPicked(false);
-    } else if (Count(tSelect->unitChosen) < kPartySize) {
-        SetPicked(true);
-        classDescriptionLabel->text = classDescription.empty() ? TemplateOf(unitClass)->desp : classDescription;
-    } else {
+void ClassSelecterButton::Selected() {
+    if (Count(tSelect->unitChosen) >= kPartySize) {
         instructionText->text = "You cannot select more than 6 characters for your party. Unselect one of your choices "
                                 "first to select this class.";
         classDescriptionLabel->text = " ";
+        return;
     }
+    tSelect->unitChosen.push_back(unitClass);
+    classDescriptionLabel->text = classDescription.empty() ? TemplateOf(unitClass)->desp : classDescription;
+    ShowPicked(true);
 }
 
-void ClassSelecterButton::SetPicked(bool picked) {
+void ClassSelecterButton::UnSelected() {
+    RemoveFirst(tSelect->unitChosen, unitClass);
+    ShowPicked(false);
+}
+
+void ClassSelecterButton::ShowPicked(bool picked) {
     pressed = picked;
     spotLight->SetActive(picked);
-    if (picked) {
-        tSelect->unitChosen.push_back(unitClass);
-    } else {
-        RemoveFirst(tSelect->unitChosen, unitClass);
-    }
     instructionText->text = Instruction(Count(tSelect->unitChosen));
 }
 

@@ -29,7 +29,7 @@ public:
     static void Describe(Schema<ClassSelecterButton>& schema);
 
     /// Picks the class, or takes the pick back.
-    void OnPlayerInput();
+    void OnPlayerInput() { pressed ? UnSelected() : Selected(); }
 
     std::string unitClass;
     /// Left empty, the description of the class's unit is shown.
@@ -41,7 +41,9 @@ public:
     Ref<Label> instructionText, classDescriptionLabel;
 
 private:
-    void SetPicked(bool picked);
+    void Selected();
+    void UnSelected();
+    void ShowPicked(bool picked);
 };
 
 /// The forward arrow: with six picks it makes them the slot's party and leaves for the camp.

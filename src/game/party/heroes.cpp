@@ -1,10 +1,10 @@
 #include "game/party/heroes.h"
 
 #include "engine/core/scenes.h"
-#include "game/battle/faction_switcher.h"
 #include "game/battle/unit_control.h"
 #include "game/grid/grid_manager.h"
 #include "game/grid/tile.h"
+#include "game/party/merc_manager.h"
 #include "game/units/unit_qn.h"
 
 namespace sixfold {
@@ -34,7 +34,7 @@ Ref<Tile> FindDeployTile() {
 void JoinParty(Ref<UnitQN> comrade, Ref<Tile> tile, int factionID) {
     const Ref<UnitQN> unit = UnitControl::InsertUnit(comrade, tile, factionID, 0);
     GridManager::hostileList.push_back(tile);
-    FactionSwitcher::UpdateVisibility();
+    MercManager::UpdateVisibility();
     unit->HP = unit->fullHP;
     unit->AP = unit->fullAP;
     UnitControl::GetAllUnitsOfFaction(0).at(0)->SimulateClickOnCharacter();

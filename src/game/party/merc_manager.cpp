@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
+#include "game/battle/faction_switcher.h"
 #include "game/campaign/slot_keys.h"
 #include "game/party/heroes.h"
 #include "game/units/unit_qn.h"
@@ -22,6 +23,8 @@ void CountOneBattleOff() {
 } // namespace
 
 void MercManager::Describe(Schema<MercManager>& schema) { schema.Field("mercsList", &MercManager::mercsList); }
+
+void MercManager::UpdateVisibility() { FactionSwitcher::UpdateVisibility(); }
 
 void MercManager::DeployMerc() {
     const int id = Prefs().GetInt(SlotKey(kMercIDKey));

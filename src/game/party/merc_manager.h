@@ -21,6 +21,7 @@ public:
 
     /// Counts one battle off the contract, but only if there was room beside the party.
     void DeployMerc();
+    static void UpdateVisibility();
 
     /// The templates by saved mercenary id.
     std::vector<Ref<UnitQN>> mercsList;

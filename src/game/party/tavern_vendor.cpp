@@ -85,7 +85,9 @@ void TavernVendor::Pay(int gold) {
     SetSlotGold(goldAmt);
 }
 
-void TavernVendor::Check(Problems& problems) const { CheckSceneLink(problems, MercSelectorFrom(problems.scene, *this)); }
+void TavernVendor::Check(Problems& problems) const {
+    CheckSceneLink(problems, MercSelectorFrom(problems.scene, *this));
+}
 
 void TavernVendor::PurchaseMerc(int contractLength) {
     if (IsLeavingScene()) return;
@@ -140,11 +142,14 @@ void CharacterSwitchButton::OnClickCharButton() {
 
     tavVendor->Pay(switchCost);
     Prefs().SetInt(SlotKey(kHeroToSwapKey), charNum);
+    WaitSomeTimeAndLoadLevel(kSwapDelay);
+}
+
+void CharacterSwitchButton::WaitSomeTimeAndLoadLevel(float time) const {
     const Asset<AudioClip> coins = tavVendor->moneyClip;
     if (coins) tavVendor->PlaySound(coins);
-    ChangeScene({.target = Reselector(isQV),
-                 .fadeScreen = fadeOutScreen,
-                 .fadeTime = kSwapDelay + (coins ? coins->Length() : 0)});
+    ChangeScene(
+        {.target = Reselector(isQV), .fadeScreen = fadeOutScreen, .fadeTime = time + (coins ? coins->Length() : 0)});
 }
 
 bool CharacterSwitchButton::MoveWeaponToBackPack() const {

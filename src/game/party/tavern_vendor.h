@@ -68,6 +68,8 @@ public:
     void OnClickCharButton();
     /// Empties the hero's saved hands into its saved backpack. False, with nothing moved, when there is no room.
     bool MoveWeaponToBackPack() const;
+    /// Lets the coins ring out, and leaves for the choice of the new hero `time` seconds after that.
+    void WaitSomeTimeAndLoadLevel(float time) const;
 
     int charNum = 0;
     int switchCost = 0;

@@ -59,6 +59,7 @@ void UIWidgetsSetup::Describe(Schema<UIWidgetsSetup>& schema) {
         .Handler("OnNextScenPreChosenTeam", &Self::OnNextScenPreChosenTeam)
         .Handler("OnResetAllStats", &Self::OnResetAllStats)
         .Handler("DoManualAnimationCleanup", &GameControlQN::DoManualAnimationCleanup)
+        .Handler("DoManualAnimationCleanup2", &GameControlQN::DoManualAnimationCleanup)
         .Handler("OnDisplayMessage", &Self::DoDisplayMessage);
 }
 
@@ -130,7 +131,7 @@ void UIWidgetsSetup::OnMenuButton() {
     LeaveFor(mainMenu);
 }
 
-void UIWidgetsSetup::OnNextSceneButton() {
+void UIWidgetsSetup::OnLoadNextScene() {
     std::string choice = nextScene;
     if (randomNextScene) {
         std::erase(nextScenes, "");

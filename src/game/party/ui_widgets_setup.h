@@ -27,7 +27,8 @@ public:
     void OnTabUnitButton() { ShowTab(true); }
     void OnTabPerkButton() { ShowTab(false); }
     void OnMenuButton();
-    void OnNextSceneButton();
+    void OnNextSceneButton() { OnLoadNextScene(); }
+    void OnLoadNextScene();
     /// Stores the selection as the load mode asks, and leaves for the scene.
     void OnStartBattle(const std::string& sceneToLoad);
     /// Leaves with the quick team in place of whatever was selected.
@@ -48,7 +49,8 @@ public:
     std::vector<std::string> nextScenes;
 
     Ref<UIWidgetsUnitSelection> uiUnitSelection;
-    /// A screen without a perk tab leaves these three empty.
+    /// A screen without a perk tab leaves these three empty. The campaigns' screens have none: a perk lasts only for
+    /// the scene in which it is bought.
     Ref<UIWidgetsPerkMenu> uiPerk;
     WidgetsButton buttonTabUnit, buttonTabPerk;
     Ref<Label> lbPoint;

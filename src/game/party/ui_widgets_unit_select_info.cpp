@@ -85,8 +85,10 @@ void UIWidgetsUnitSelectInfo::OnWake() {
         area->onPressChange.AddWithValue(this, follow);
         area->onHoverChange.AddWithValue(this, follow);
     }
-    AbilityManagerQN::LoadUnitAbility();
+    LoadUnitAbility();
 }
+
+void UIWidgetsUnitSelectInfo::LoadUnitAbility() { AbilityManagerQN::LoadUnitAbility(); }
 
 void UIWidgetsUnitSelectInfo::Show() {
     isOn = true;

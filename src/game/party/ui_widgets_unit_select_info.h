@@ -37,6 +37,7 @@ public:
 
 private:
     void OnWake() override;
+    static void LoadUnitAbility();
 
     void ShowDetail(Detail newDetail);
     void ShowAbilityTooltip(bool show) const;

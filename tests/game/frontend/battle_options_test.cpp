@@ -5,6 +5,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
+#include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/battle_ui/widgets/ui_widgets_overlay.h"
+#include "game/frontend/camera_control.h"
 #include "game/frontend/options_screen.h"
 #include "game/grid/tile.h"
 #include "game/units/unit_qn.h"
@@ -86,6 +89,16 @@ TEST_F(BattleOptionsTest, EveryControlStaysInReachAtEveryInterfaceSize) {
             }
         }
     }
+}
+
+TEST_F(BattleOptionsTest, TheOverlaysComeBackAfterTwoCloseViewsAtOnce) {
+    ASSERT_TRUE(UIWidgets::instance->overlay->showUnitOverlay);
+    CameraControl::ActionCam(At(0, 0), At(13, 0));
+    CameraControl::ActionCam(At(1, 0), At(13, 0));
+    UnitQN::onActionCompletedE.Raise(Hero(0));
+    Run(2);
+    EXPECT_FALSE(CameraControl::ActionCamInAction());
+    EXPECT_TRUE(UIWidgets::instance->overlay->showUnitOverlay);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "game/frontend/option_keys.h"
 #include "game/grid/board_test.h"
 #include "game/units/unit_qn.h"
 
@@ -143,6 +144,44 @@ TEST_F(CameraTest, TheCloseViewOutlastsTheActionUnlessItIsSkipped) {
     CameraControl::ActionCam(At(0, 0), At(3, 0));
     Hold(Key::C, 0.1F);
     EXPECT_FALSE(CameraControl::ActionCamInAction());
+}
+
+TEST_F(CameraTest, SavingTheOptionsUnchangedKeepsTheDesktopSpeeds) {
+    const std::pair speeds{rig->panSpeed, rig->rotateSpeed};
+    CameraControl::Disable();
+    options::onSavedE.Raise();
+    EXPECT_EQ(std::pair(rig->panSpeed, rig->rotateSpeed), speeds);
+}
+
+TEST_F(CameraTest, TwoFingersPinchAndTurnAndTheEdgesPanOnceSwitchedOn) {
+    const auto moveFingers = [this](Vec2 firstStep, Vec2 secondStep) {
+        Vec2 points[] = {{500, 300}, {800, 300}};
+        const auto send = [&](FingerEvent::Change change) {
+            Input::Post(FingerEvent{change, 0, points[0]});
+            Send(FingerEvent{change, 1, points[1]});
+        };
+        send(FingerEvent::Change::Down);
+        for (int i = 0; i < 8; ++i) {
+            points[0] += firstStep;
+            points[1] += secondStep;
+            send(FingerEvent::Change::Move);
+        }
+        send(FingerEvent::Change::Up);
+    };
+    rig->enableTouchZoom = rig->enableTouchRotate = true;
+    const float radius = Radius();
+    const float yaw = Angles().y;
+    moveFingers({-3, 0}, {3, 0});
+    EXPECT_LT(Radius(), radius - 0.5F);
+    EXPECT_EQ(Angles().y, yaw);
+    moveFingers({5, 0}, {5, 0});
+    EXPECT_GT(Angles().y, yaw + 1);
+
+    rig->enableMousePanning = true;
+    rig->mousePanningZoneWidth = 20;
+    Send(MouseMoveEvent{{Screen::Size().x - 5, 300}});
+    Run(0.2F);
+    EXPECT_GT(Pivot().z, 0.5F);
 }
 
 } // namespace

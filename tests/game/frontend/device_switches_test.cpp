@@ -4,7 +4,12 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/tween.h"
+#include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/campaign/progress_manager.h"
+#include "game/frontend/device_switches.h"
+#include "game/frontend/menu_controls.h"
 #include "game/frontend/option_keys.h"
+#include "game/frontend/options_screen.h"
 #include "support/interface_test.h"
 
 #include <fmt/format.h>
@@ -133,6 +138,57 @@ Banner: {TweenScale: {}, UpdateTweenScaleByScreen: {tScale: .}}
     EXPECT_EQ(On<Label>("Hidden")->font, Font::Title);
     EXPECT_EQ(Named("Page")->LocalPose(), (Pose{.position = {10, 0, 0}, .scale = kOne * 3}));
     EXPECT_NEAR(On<TweenScale>("Banner")->to.x, 1.266F, 0.001F);
+}
+
+TEST_F(DeviceSwitchesTest, MenusAndCampsAreGradedOnlyWhileTheOptionIsOn) {
+    for (const bool on : {false, true}) {
+        options::kPostEffects.Set(on);
+        for (const char* scene : {"Main Menu", "Temple"}) {
+            LoadScene(scene);
+            EXPECT_EQ(Camera::Main()->Get<PostEffects>()->IsEnabled(), on) << scene;
+        }
+    }
+}
+
+TEST_F(DeviceSwitchesTest, TheHubDecidesAboutTutorialHintsAndTheLowMemoryFont) {
+    for (const auto& [isTutorial, memoryMB, font] : {std::tuple{true, 2048, Font::Bold}, {false, 3072, Font::Title}}) {
+        Device::Current().memoryMB = memoryMB;
+        LoadScene("Shop");
+        UIWidgets::instance->uiLabelFont = Font::Bold;
+        UIWidgets::instance->proMgr->isTutorial = isTutorial;
+        const Ref<Label> label = Object::Create("Words")->Add<Label>();
+        label->font = Font::Title;
+        Object::Create("Fonts")->Add<FontChanger>();
+        const Ref<Object> hint = Object::Create("Not for learners");
+        hint->Add<DisableOnTutorial>();
+        Step();
+        EXPECT_EQ(label->font, font);
+        EXPECT_EQ(hint->IsActive(), !isTutorial);
+    }
+}
+
+TEST_F(DeviceSwitchesTest, PlainButtonsShowPagesAndMenus) {
+    LoadObjects(R"(
+Graphics: {}
+Audio: {}
+Gameplay: {}
+Pages: {OptionsButtons: {graphicsObj: Graphics, audioObj: Audio, gameplayObj: Gameplay}}
+Drawer: {ToggleMe: {}}
+Cog: {SettingsButton: {pauseMenu: Pause}}
+Pause: {active: false}
+)");
+    for (const auto& [choice, shown] : {std::pair{"audio", "Audio"}, {"graphics", "Graphics"}, {"other", "Gameplay"}}) {
+        On<OptionsButtons>("Pages")->thisObj = choice;
+        On<OptionsButtons>("Pages")->OnButtonPress();
+        for (const std::string_view page : {"Graphics", "Audio", "Gameplay"})
+            EXPECT_EQ(Named(page)->IsActive(), page == shown) << choice;
+    }
+    for (const bool shown : {false, true, false}) {
+        EXPECT_EQ(Named("Drawer")->IsActive(), shown);
+        On<ToggleMe>("Drawer")->ToggleThis();
+    }
+    On<SettingsButton>("Cog")->OnPlayerClick();
+    EXPECT_TRUE(Named("Pause")->IsActive());
 }
 
 } // namespace

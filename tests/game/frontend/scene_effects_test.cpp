@@ -1,6 +1,9 @@
 #include "game/frontend/scene_effects.h"
 
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/frontend/debug_draw.h"
 #include "game/units/unit_qn.h"
@@ -93,7 +96,8 @@ Beam:
   children: {Light: {}, Charge: {}, Fumes: {}, Scorch: {active: false}}
   OrbitBeamLaser:
     {LaserEffects: Light, LaserChargeBeam: Charge, SmokeAndSparks: Fumes, ScorchMark: Scorch, LaserSparks: .,
-     LaserSmoke: ., LaserChargeAudio: ., LaserAudio: ., LaserStopAudio: ., UnEnding: )" + unending + "}");
+     LaserSmoke: ., LaserChargeAudio: ., LaserAudio: ., LaserStopAudio: ., UnEnding: )" +
+                    unending + "}");
         const auto isFiring = [] { return FindObject("Light") && FindFirst<ParticleSystem>()->emitting; };
         Run(1.2F);
         EXPECT_TRUE(FindObject("Charge"));
@@ -138,6 +142,45 @@ TEST_F(SceneEffectsTest, DebugPathsGoFromGreenToRedAndExpire) {
     EXPECT_EQ(lines[16].to, (Vec3{-1, 1, -1}));
     Run(2);
     EXPECT_EQ(DebugLines::Current().size(), 4U * 2);
+}
+
+TEST_F(SceneEffectsTest, AHoveringObjectBobsInPlaceAndAScrollingOneLeavesItsMaterialsOtherUsersAlone) {
+    AddContent("material Stream: {}");
+    LoadObjects(R"(
+Gem: {Hover: {}}
+River: {MeshRenderer: {material: Stream}, AnimatedUVs: {}}
+Pond: {MeshRenderer: {material: Stream}})");
+    float farthest = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        farthest = std::max(farthest, std::abs(FindObject("Gem")->Position().y));
+    }
+    EXPECT_GT(farthest, 0.25F);
+    EXPECT_LT(farthest, 0.6F);
+    EXPECT_NEAR(FindObject("River")->Get<MeshRenderer>()->OwnMaterial()->textureOffset.x, Clock::Time() / 2, 0.05);
+    EXPECT_EQ(FindObject("Pond")->Get<MeshRenderer>()->OwnMaterial()->textureOffset.x, 0);
+}
+
+TEST_F(SceneEffectsTest, ATeleportPlaysOnlyWithAllThreeOfItsParts) {
+    for (const std::string third : {"~", "Ring"}) {
+        LoadObjects(R"(
+$name:
+  each: [{name: Spark}, {name: Smoke}, {name: Ring}]
+  ParticleSystem: {playOnWake: false, emitters: [{burst: 1, life: 5}]}
+Gate: {PlayTeleportParticle: {spark: Spark, smoke: Smoke, teleport: )" +
+                    third + "}}");
+        for (const Ref<ParticleSystem> system : FindAll<ParticleSystem>()) EXPECT_EQ(system->IsPlaying(), third != "~");
+    }
+}
+
+TEST_F(SceneEffectsTest, FiguresStartOutOfStep) {
+    for (const std::string binary : {"false", "true"}) {
+        LoadObjects("F$i: {repeat: 12, Animator: {enabled: false}, RandomizeStartAnim: {animBody: ., makeBinary: " +
+                    binary + "}}");
+        std::set<float> blends;
+        for (const Ref<Object> figure : SceneRoots()) blends.insert(figure->Get<Animator>()->GetFloat("Blend"));
+        EXPECT_EQ(blends.size(), binary == "true" ? 2U : 12U);
+    }
 }
 
 } // namespace

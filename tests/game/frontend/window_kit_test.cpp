@@ -175,5 +175,51 @@ Root:
     EXPECT_TRUE(first->Get<Toggle>()->TakesInput());
 }
 
+TEST_F(WindowKitTest, KitButtonsShowTheirState) {
+    LoadObjects(R"(
+Screen:
+  Panel: {}
+  children:
+    Mark: {Sprite: {alpha: 0}}
+    Row: {Toggle: {}, UIUpgradeItem: {selectionSprite: Mark}}
+    Link:
+      Label: {size: 100}
+      TouchArea: {}
+      UILabelButton: {buttonLabel: ., pressedOutline: FF0000, idleOutline: 00FF00}
+    Glow: {position: [300, 0], Sprite: {}}
+    Icon: {position: [300, 0], Sprite: {}}
+    Buy:
+      position: [300, 0]
+      Sprite: {}
+      UIUpgradeButton: {buttonFrame: ., buttonIcon: Icon, buttonGlow: Glow, buttonLabel: Link}
+)");
+    On<Toggle>("Row")->SetValue(true);
+    Run(0.3F);
+    EXPECT_EQ(On<Sprite>("Mark")->alpha, 1);
+    EXPECT_FALSE(On<Toggle>("Row")->IsInteractable());
+
+    MoveOnto("Link");
+    HoldMouse(true);
+    EXPECT_EQ(On<Label>("Link")->effectColor, kRed);
+    HoldMouse(false);
+    EXPECT_EQ(On<Label>("Link")->effectColor, kGreen);
+
+    EXPECT_EQ(On<Sprite>("Glow")->spriteName, "UI_GlowOrange");
+    On<UIUpgradeButton>("Buy")->sufficientCredits = true;
+    On<UIUpgradeButton>("Buy")->CheckCredits();
+    EXPECT_EQ(On<Sprite>("Glow")->spriteName, "UI_GlowGreen");
+}
+
+TEST_F(WindowKitTest, TheRadialUnderlayFillsAsItFadesAndASoundsObjectRemovesItself) {
+    LoadObjects("Dial: {Sprite: {}, UIFXRadialUnderlay: {timerLimit: 4}}\nChime: {UISFXSelfDestruct: {}}");
+    Run(3);
+    EXPECT_NEAR(On<Sprite>("Dial")->fillAmount, 0.75F, 0.02F);
+    EXPECT_NEAR(On<Sprite>("Dial")->alpha, 0.25F, 0.02F);
+    EXPECT_TRUE(Named("Chime"));
+    Run(2);
+    EXPECT_NEAR(On<Sprite>("Dial")->fillAmount, 0.25F, 0.02F);
+    EXPECT_FALSE(Named("Chime"));
+}
+
 } // namespace
 } // namespace sixfold

@@ -1,14 +1,24 @@
+#include "engine/core/lists.h"
+#include "engine/core/random.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
+#include "engine/widgets/label.h"
 #include "game/battle/game_control_qn.h"
+#include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/campaign/game_over.h"
+#include "game/campaign/scene_flow.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/tile.h"
 #include "game/inventory/drop_loot_manager.h"
+#include "game/inventory/hero_stat_panel.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/reward_manager.h"
 #include "game/inventory/ui_item_slot.h"
 #include "game/inventory/ui_item_storage.h"
+#include "game/party/xp_manager.h"
+#include "game/units/unit_qn.h"
+#include "saved_wealth.h"
 #include "support/battle_fixture.h"
 
 namespace sixfold {
@@ -23,6 +33,20 @@ protected:
     void LoadWithRewards(const std::string& fields) {
         LoadLevel("board: {map: P . a}\nunits: {a: Goblin Raider}\noverrides: {RewardManager: {RewardManager: {" +
                   fields + "}}}");
+    }
+
+    void OpenSpoils() {
+        Kill(UnitControl::GetAllHostile(0).at(0));
+        ASSERT_TRUE(RunUntil([] { return UIWidgets::instance->xpManager->buttonTray->IsActiveSelf(); }));
+        UIWidgets::instance->OnSearchArea();
+        Run(1);
+    }
+
+    static int ValueOfSpoils() {
+        int value = 0;
+        for (const ItemPtr& item : UIWidgets::instance->rewardBackpack->Items())
+            value += InventoryManager::CalculateValue(item);
+        return value;
     }
 
     /// Fills the backpack and empties it again.
@@ -104,6 +128,64 @@ TEST_F(RewardTest, GearStaysPutWhileEnemiesRemain) {
     ASSERT_TRUE(RunUntil([] { return GameControlQN::instance->allHostilesDestroyed; }));
     boots->VirtualClick();
     EXPECT_TRUE(UIItemSlot::GetDraggedItem());
+}
+
+TEST_F(RewardTest, ChangingGearNeitherKillsAWoundedHeroNorRaisesAFallenOne) {
+    StartBattle("board: {map: P P . a}\nunits: {a: Post}");
+    const Ref<InventoryManager> inventory = UIWidgets::instance->invManager;
+    const ItemPtr jack = MakeItem(Assets<InvBaseItem>::Find("Quilted Jack"), Quality::Epic, 50);
+    const Ref<UnitQN> wounded = Hero(0);
+    const Ref<UnitQN> fallen = Hero(1);
+    inventory->EquipPlayerEquipment(jack, 0);
+    wounded->HP = 2;
+    Kill(fallen);
+    RunUntilIdle();
+    ASSERT_TRUE(fallen);
+
+    inventory->UnequipPlayerEquipment(jack, 0);
+    inventory->EquipPlayerEquipment(jack, 1);
+    EXPECT_FALSE(wounded->IsDestroyed());
+    EXPECT_TRUE(fallen->IsDestroyed());
+    inventory->UpdateUnitDisplayStats(1);
+    EXPECT_EQ(inventory->statPanel->values.at(HeroStatPanel::Line::Life)->text, "-");
+}
+
+TEST_F(RewardTest, NoRunOfClicksOnTheSpoilsMakesOrLosesAnything) {
+    partyLevel = 6;
+    const std::string level = LoadLevel(R"(
+        board: {map: P P P . a}
+        units: {a: Post}
+        overrides: {RewardManager: {RewardManager: {minRewardNum: 8, qualityBonus: 4}}})");
+    RandomSource hand(11);
+    int leftCarrying = 0;
+    for (int battle = 0; battle < 8; ++battle) {
+        const int itemsBefore = SavedWealth() - SlotGold();
+        LoadScene(level);
+        BeginFight();
+        Kill(Hero(battle % 3));
+        RunUntilIdle();
+        OpenSpoils();
+        const int gold = SlotGold();
+        const int spoils = ValueOfSpoils();
+        ASSERT_GT(spoils, 0);
+
+        for (int input = 0; input < 400 || (battle % 2 == 0 && !UIItemSlot::GetDraggedItem()); ++input) {
+            if (input % 20 == 0) {
+                FindObject("Hero Tab " + std::to_string(hand.Range(0, kPartySize)))->Get<Button>()->ButtonClick();
+                Step(2);
+            }
+            const std::vector<Ref<UIItemSlot>> slots = FindAll<UIItemSlot>();
+            slots.at(hand.Range(0, Count(slots)))->ButtonClick();
+            if (hand.Range(0, 4) == 0) Step();
+        }
+        leftCarrying += UIItemSlot::GetDraggedItem() != nullptr;
+        FindFirst<ConfirmGameOver>()->ContinueWithDiscard();
+        ASSERT_TRUE(IsLeavingScene());
+        EXPECT_EQ(SlotGold(), gold);
+        ASSERT_EQ(SavedWealth() - gold, itemsBefore + spoils - ValueOfSpoils()) << "battle " << battle;
+        Run(kFadeOutTime + 2);
+    }
+    EXPECT_GE(leftCarrying, 4);
 }
 
 } // namespace

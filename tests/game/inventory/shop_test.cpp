@@ -3,9 +3,9 @@
 #include "engine/widgets/popup_list.h"
 #include "engine/widgets/tween.h"
 #include "game/campaign/scene_flow.h"
-#include "game/inventory/hand_slots.h"
 #include "game/inventory/inv_database.h"
 #include "game/units/unit_qn.h"
+#include "saved_wealth.h"
 #include "shop_fixture.h"
 
 namespace sixfold {
@@ -23,24 +23,6 @@ protected:
         Shelf()->Equip(0, item);
         Cell(Shelf(), 0)->VirtualClick();
         Cell(Backpack(0), IndexOf(Backpack(0)->Items(), nullptr))->VirtualClick();
-    }
-
-    /// The saved gold and the value of the saved items. As the price is the same both ways, no trade changes it.
-    static int SavedWealth() {
-        const auto valueAt = [](const ItemKeys& keys) {
-            const Asset<InvBaseItem> baseItem = Assets<InvBaseItem>::Find(SavedName(keys));
-            return baseItem ? ValueOf(keys.Read(baseItem)) : 0;
-        };
-        int wealth = SlotGold();
-        for (int hero = 0; hero < kPartySize; ++hero) {
-            for (int cell = 0; cell < Prefs().GetInt(Keys(hero).Quantity()); ++cell)
-                wealth += valueAt(Keys(hero).Cell(cell));
-            for (int gear = 0; gear < kGearSlotCount; ++gear)
-                wealth += valueAt(Keys(hero).Gear(static_cast<GearSlot>(gear)));
-            const bool savedTwice = HandSlotsOf(Prefs().GetString(HeroKey(hero, " Class"))).IsTwoHanded();
-            if (savedTwice) wealth -= valueAt(Keys(hero).Gear(GearSlot::Shield));
-        }
-        return wealth;
     }
 };
 
@@ -206,6 +188,22 @@ TEST_F(ShopTest, NoRunOfClicksMakesOrLosesAnything) {
         if (IsLeavingScene()) Run(kFadeOutTime + 2);
     }
     EXPECT_GT(trades, 20);
+}
+
+TEST_F(ShopTest, LeavingWithoutBuyingUndoesOnlyAnOpenBillAndStillMovesTheStoryOn) {
+    for (const bool owes : {true, false}) {
+        WriteFitParty(1);
+        SaveInBackpack(0, 0, Make("Test Boots"));
+        EnterShop("QV-C5A-Shop");
+        Cell(Backpack(0), 0)->VirtualClick();
+        Worn(0, GearSlot::Boot)->VirtualClick();
+        if (owes) Take(Make("Test Sandals"));
+        Click("Walk Out");
+        EXPECT_EQ(SavedName(Keys(0).Gear(GearSlot::Boot)), owes ? "" : "Test Boots");
+        EXPECT_EQ(SavedName(Keys(0).Cell(0)), owes ? "Test Boots" : "");
+        EXPECT_EQ(Prefs().GetString(SlotKey(" LastLevelCompleted")), "QV-C5A-Shop");
+        Run(kFadeOutTime + 2);
+    }
 }
 
 } // namespace

@@ -129,6 +129,7 @@ TEST_F(ExperienceTest, GearAndBoostsCountOnceInAResumedBattleWithAHeroDead) {
 
     for (int resume = 0; resume < 2; ++resume) {
         UIWidgets::instance->saveMgr->SaveBattleInProgress();
+        Restart();
         LoadScene(level);
         BeginFight();
         EXPECT_FALSE(FindHero(0));

@@ -1,7 +1,10 @@
+#include "engine/core/lists.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "game/battle/global_stats_qn.h"
+#include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
 #include "game/campaign/scene_flow.h"
 #include "game/party/class_select.h"
 #include "game/party/hero_classes.h"
@@ -10,6 +13,7 @@
 #include "game/party/ui_widgets_setup.h"
 #include "game/party/ui_widgets_unit_select_info.h"
 #include "game/party/ui_widgets_unit_selection.h"
+#include "game/units/perk_manager_qn.h"
 #include "game/units/unit_qn.h"
 #include "playtest/controls.h"
 #include "playtest/fit_party.h"
@@ -216,6 +220,62 @@ TEST_F(TeamSelectionTest, EachWarbandLeadsToItsOwnScreen) {
         Press("Next");
         EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == screens[warband]; }, 10));
     }
+}
+
+TEST_F(TeamSelectionTest, ThePerkTabTakesTheHeroesPlaceAndSpendsTheirPool) {
+    AddContent(R"(
+scene Team and Perks:
+  base: TeamSelectorFinal
+  children:
+    Perks: {PerkManagerQN: {}}
+    Interface:
+      UIWidgetsSetup: {uiPerk: Perk Menu, buttonTabUnit: Unit Tab, buttonTabPerk: Perk Tab}
+      children:
+        Unit Tab: {base: ui/Button, with: {onClick: Interface.OnTabUnitButton}}
+        Perk Tab: {base: ui/Button, with: {onClick: Interface.OnTabPerkButton}}
+        Perk Menu: {base: Battle/PerkMenu, with: {onClose: Interface.OnTabUnitButton}})");
+    LoadScene("Team and Perks");
+    Add(0);
+    Press("Perk Tab");
+    Run(1);
+    EXPECT_FALSE(IsTextShown("Recruits") || IsTextShown("Points:") || On<Button>("Perk Tab")->IsInteractable());
+
+    const int cost = PerkManagerQN::perkList.at(0)->cost;
+    UIWidgetsSetup::playerPoint = cost - 1;
+    Press("Activate Perk Button");
+    EXPECT_TRUE(IsTextShown("Insufficient Command Points"));
+    UIWidgetsSetup::playerPoint = cost;
+    Press("Activate Perk Button");
+    EXPECT_TRUE(IsTextShown(PerkManagerQN::perkList[0]->name + " Activated"));
+
+    Press("Unit Tab");
+    Run(1);
+    EXPECT_TRUE(IsTextShown("Point: 0"));
+    EXPECT_FALSE(IsTextShown("Command Perks"));
+    EXPECT_EQ(Selection()->selectedUnitList.size(), 1U);
+}
+
+TEST_F(TeamSelectionTest, TheMenuButtonNeedsAMenuAndAResetForgetsThePartyAndStartsTheScreenAgain) {
+    WriteFitParty(1);
+    LoadScene("TeamSelectorFinal");
+    UIWidgetsSetup::instance->OnMenuButton();
+    EXPECT_FALSE(IsLeavingScene());
+    UIWidgetsSetup::instance->OnResetAllStats();
+    EXPECT_EQ(Party(), Names());
+    EXPECT_EQ(Prefs().GetString("LevelToLoad"), "TeamSelectorFinal");
+}
+
+TEST_F(TeamSelectionTest, ANameBeingTypedStaysWithItsHeroWhenAnotherIsTapped) {
+    LoadScene("QV-TeamSelectorFinal");
+    Run(1);
+    Click("Renaming");
+    Send(TextEvent{"Zoë"});
+    Input::Post(MouseMoveEvent{Canvas::ScreenRect(Selection()->selectedButtonList[3].rootObj).Center()});
+    Input::Post(MouseButtonEvent{MouseButton::Left, true});
+    Send(MouseButtonEvent{MouseButton::Left, false});
+    Step(2);
+    EXPECT_EQ(Selection()->selectedID, 3);
+    EXPECT_EQ(IndexOf(Selection()->heroNames, "Zoë"), 0);
 }
 
 } // namespace
