@@ -3,6 +3,7 @@
 #include "game/campaign/slot_keys.h"
 #include "game/inventory/item_keys.h"
 #include "game/party/hero_classes.h"
+#include "game/units/perk_manager_qn.h"
 
 #include <fmt/format.h>
 
@@ -53,7 +54,7 @@ void WriteNewGameDefaults(bool secondCampaign) {
     prefs.SetInt(SlotKey(" CampaignLevelsAvailable"), 1);
     prefs.SetString(SlotKey(" Battle Level in Progress"), secondCampaign ? "QV-CampSite" : "CampSite");
     prefs.SetFlag(SlotKey(" Has Merc in Employ"), false);
-    prefs.SetInt(SlotKey(" Perk Point Total"), kStartingPerkPoints);
+    prefs.SetInt(SlotKey(kFavourKey), kStartingPerkPoints);
     SetSlotGold(kStartingGold);
     for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
         prefs.SetString(SlotKey(fmt::format(" C{} Status", chapter)), "Unlocked");

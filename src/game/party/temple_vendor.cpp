@@ -12,13 +12,13 @@
 #include "engine/widgets/tween.h"
 #include "game/campaign/slot_keys.h"
 #include "game/frontend/option_keys.h"
+#include "game/units/perk_manager_qn.h"
 
 namespace sixfold {
 namespace {
 
 const RegisterComponents<TempleVendor> registered;
 
-constexpr std::string_view kFavourKey = " Perk Point Total";
 
 } // namespace
 

@@ -19,7 +19,6 @@
 namespace sixfold {
 namespace {
 
-constexpr std::string_view kPointsKey = " Perk Point Total";
 constexpr int kFewestKillsForFavour = 6;
 constexpr int kMostKillsForFavour = 14;
 
@@ -43,7 +42,7 @@ void GainPoints(int points) {
     if (!PerkManagerQN::instance) return;
     int& held = PerkManagerQN::instance->point;
     held += points;
-    if (PerkManagerQN::instance->usesSaveSlot) Prefs().SetInt(SlotKey(kPointsKey), std::max(held, 0));
+    if (PerkManagerQN::instance->usesSaveSlot) Prefs().SetInt(SlotKey(kFavourKey), std::max(held, 0));
 }
 
 void AddToRecords(PerkQN& perk) {
@@ -83,7 +82,7 @@ void PerkManagerQN::OnWake() {
     if (instance) Destroy(object());
     instance = this;
     usePersistentData = false;
-    if (usesSaveSlot) point = Prefs().GetInt(SlotKey(kPointsKey));
+    if (usesSaveSlot) point = Prefs().GetInt(SlotKey(kFavourKey));
     LoadPerk();
     LoadUnit();
     ResetPerk();

@@ -9,6 +9,9 @@
 
 namespace sixfold {
 
+/// The slot key of the points that perks are bought with; the temple sells them as favour.
+inline constexpr std::string_view kFavourKey = " Perk Point Total";
+
 /// The flat and the proportional part of one kind of perk bonus.
 struct EffectValue {
     float value = 0;

@@ -18,6 +18,8 @@
 #include "playtest/controls.h"
 #include "playtest/fit_party.h"
 #include "support/interface_test.h"
+#include "engine/animation/clip_animation.h"
+#include "game/party/character_viewer.h"
 
 namespace sixfold {
 namespace {
@@ -239,6 +241,7 @@ scene Team and Perks:
     Press("Perk Tab");
     Run(1);
     EXPECT_FALSE(IsTextShown("Recruits") || IsTextShown("Points:") || On<Button>("Perk Tab")->IsInteractable());
+    for (const char* tab : {"Unit Tab", "Perk Tab"}) EXPECT_TRUE(SpriteExists(On<Sprite>(tab)->spriteName)) << tab;
 
     const int cost = PerkManagerQN::perkList.at(0)->cost;
     UIWidgetsSetup::playerPoint = cost - 1;
@@ -276,6 +279,21 @@ TEST_F(TeamSelectionTest, ANameBeingTypedStaysWithItsHeroWhenAnotherIsTapped) {
     Step(2);
     EXPECT_EQ(Selection()->selectedID, 3);
     EXPECT_EQ(IndexOf(Selection()->heroNames, "Zoë"), 0);
+}
+
+TEST_F(TeamSelectionTest, AFigureWithoutAnAnimatorCheersOnceAndIdlesAgain) {
+    LoadObjects(R"(
+Hero:
+  base: Figures/Display
+  Animator: remove
+  ClipAnimation: {clips: [idle, cheer]}
+  SelectionAnimator: {aniBody: ., idleClip: idle, selectClip: cheer})");
+    const Ref<ClipAnimation> body = On<ClipAnimation>("Hero");
+    EXPECT_TRUE(body->IsPlaying("idle"));
+    On<SelectionAnimator>("Hero")->PlaySelectionAnimation();
+    EXPECT_TRUE(body->IsPlaying("cheer"));
+    Run(body->ClipLength("cheer") + 0.2F);
+    EXPECT_TRUE(body->IsPlaying("idle"));
 }
 
 } // namespace
