@@ -105,7 +105,7 @@ PlayFailure Stall(std::string_view what) {
 
 class Bot {
 public:
-    explicit Bot(Player& player, Effort effort = Effort::Fight) : player_(player), effort_(effort) {
+    explicit Bot(Player& player, Effort effort = {}) : player_(player), effort_(effort) {
         if (!GameControlQN::instance || !(UIWidgets::instance || UI::instance)) throw PlayFailure("this scene is not a battle");
     }
 
@@ -134,11 +134,13 @@ private:
     Stillness battle_;
     Stillness life_;
     float caution_ = 1;
+    /// Of the hero whose turn it is.
+    int abilitiesLeft_ = 0;
 };
 
 void Bot::WaitUntil(const std::function<bool()>& done) {
     const auto isOver = [&] {
-        const std::uint64_t progress = effort_ == Effort::Fight ? BattleState() : BattleState() + GameControlQN::roundCounter;
+        const std::uint64_t progress = BattleState() + (effort_.passive ? GameControlQN::roundCounter : 0);
         if (battle_.Since(progress) > kStallTime) throw Stall("has made no progress for two minutes");
         if (Clock::Time() - began_ > kLongestBattle) throw Stall("does not come to an end");
         caution_ = 1 - Clamp01(static_cast<float>(life_.Since(LifeState())) / kStandOffTime);
@@ -197,7 +199,7 @@ void Bot::Play(int turns) {
 
 void Bot::PlayTurn() {
     player_.Note(fmt::format("round {}", GameControlQN::roundCounter));
-    if (effort_ == Effort::Fight) {
+    if (!effort_.passive) {
         for (const Ref<UnitQN> hero : HeroesToPlay()) PlayHero(hero);
     }
     if (!GameControlQN::battleEnded) EndTurn();
@@ -227,6 +229,7 @@ void Bot::PlayHero(Ref<UnitQN> hero) {
     if (GridManager::instance->selectedTile != hero->occupiedTile) PressTile(player_, hero->occupiedTile);
     if (UnitControl::selectedUnit != hero) return;
 
+    abilitiesLeft_ = effort_.abilities;
     Walk(hero);
     int actions = 0;
     while (actions < kMostActionsPerHero && CanOrder(hero) && Strike(hero)) ++actions;
@@ -244,8 +247,10 @@ void Bot::Walk(Ref<UnitQN> hero) {
 bool Bot::Strike(Ref<UnitQN> hero) {
     if (UnitControl::selectedUnit != hero) return false;
     const std::uint64_t before = HeroState(*hero);
-    const Tactics tactics(hero, caution_);
-    if (const std::optional<AbilityOrder> order = tactics.BestAbility()) Use(hero, *order);
+    if (const auto order = abilitiesLeft_ > 0 ? Tactics(hero, caution_).BestAbility() : std::nullopt) {
+        --abilitiesLeft_;
+        Use(hero, *order);
+    }
     if (HeroState(*hero) != before) return true;
 
     if (const Ref<Tile> target = Tactics(hero, caution_).BestTarget()) {
@@ -293,7 +298,7 @@ BattleOutcome PlayBattle(Player& player, Effort effort) {
         log->Add(line);
         Log::Info(line);
     });
-    bot.Play(effort == Effort::Fight ? std::numeric_limits<int>::max() : kMostIdleTurns);
+    bot.Play(effort.passive ? kMostIdleTurns : std::numeric_limits<int>::max());
     return {.won = GameControlQN::battleEnded && GameControlQN::GetGameState() != GameState::GameLost,
             .rounds = GameControlQN::roundCounter,
             .digest = fmt::format("{:016x}", log->Value())};

@@ -11,13 +11,19 @@ struct BattleOutcome {
     std::string digest;
 };
 
-/// A party that only ends its turns shows whether a battle wins itself. It gives up if nobody comes for it.
-enum class Effort { Fight, OnlyEndTurns };
+/// How hard the bot tries.
+struct Effort {
+    /// For each hero in a turn. The game is balanced for one, which is about what people use; spending every last
+    /// action point beats enemies half as strong again.
+    int abilities = 1;
+    /// Only ends its turns, to show whether a battle wins itself, and gives up if nobody comes for it.
+    bool passive = false;
+};
 
 /// Plays the running battle scene from wherever it stands (deployment, briefing or mid-fight) until it is won or
 /// lost, by taps and buttons alone; it reads the board but never writes to it. The result screen is left to the
 /// caller. Throws `PlayFailure` when the battle stalls.
-BattleOutcome PlayBattle(Player& player, Effort effort = Effort::Fight);
+BattleOutcome PlayBattle(Player& player, Effort effort = {});
 
 /// The same for a number of the player's turns: it stops as the next one begins.
 void PlayTurns(Player& player, int turns);

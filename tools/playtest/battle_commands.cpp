@@ -40,7 +40,7 @@ BattleOutcome PlayWithFitParty(Player& player, const std::string& scene, const C
     WriteFitParty(level.empty() ? PartyLevelOf(scene) : ParseInt(level), ParseClasses(arguments.at("--party")));
     if (HasCompanionIn(scene)) Prefs().SetFlag(SlotKey(" UlfInParty"), true);
     player.LoadScene(scene);
-    return PlayBattle(player, arguments.at("--passive").empty() ? Effort::Fight : Effort::OnlyEndTurns);
+    return PlayBattle(player, {ParseInt(arguments.at("--abilities")), !arguments.at("--passive").empty()});
 }
 
 void PlayOneBattle(Player& player, const Command::Arguments& arguments, Report& report) {
@@ -82,7 +82,8 @@ std::vector<Command::Parameter> WithBattleOptions(std::vector<Command::Parameter
                            BattleModeOption(),
                            {"--party-level", "In place of the level's own"},
                            {"--party", "Hero classes, separated by commas"},
-                           {.name = "--passive", .help = "Do nothing but end turns", .isFlag = true}});
+                           {"--abilities", "How many a hero may use in a turn", std::to_string(Effort().abilities)},
+{.name = "--passive", .help = "Do nothing but end turns", .isFlag = true}});
     return own;
 }
 

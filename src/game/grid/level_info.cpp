@@ -25,6 +25,7 @@ struct Growth {
             .Field("skill", &Growth::skill)
             .Field("evasion", &Growth::evasion)
             .Field("armour", &Growth::armour)
+            .Field("courage", &Growth::courage)
             .Field("actionPoints", &Growth::actionPoints);
     }
 
@@ -36,6 +37,7 @@ struct Growth {
     float skill = 0;
     float evasion = 0;
     float armour = 0;
+    float courage = 0;
     /// Only where attacks are paid for in action points: there the heroes strike more often with every level.
     float actionPoints = 0;
 };
@@ -65,6 +67,7 @@ void Strengthen(UnitQN& unit, float strength) {
     unit.attRange += growth.skill * steps;
     unit.defend += growth.evasion * steps;
     unit.damageReduc += TruncateToInt(growth.armour * steps);
+    unit.courage = std::min(unit.courage + growth.courage * steps, 1.0F);
     unit.levelNum = RoundToInt(strength);
     if (options::BattleMode() == 1 && unit.fullAP > 0) {
         const int gain = RoundToInt(growth.actionPoints * steps);
