@@ -33,6 +33,7 @@ constexpr float kSettlingTime = 0.2F;
 constexpr float kWindowClosingTime = 1;
 constexpr int kMostActionsPerHero = 12;
 constexpr int kMostIdleTurns = 40;
+constexpr int kRoundsLeftToAllies = 2;
 /// The buttons that send a message or a help page away.
 constexpr std::string_view kDismissals[] = {"End Anyway", "Understood", "Next", "Close"};
 
@@ -103,6 +104,11 @@ PlayFailure Stall(std::string_view what) {
     return PlayFailure{text};
 }
 
+/// The heroes have fallen, and their allies do not bring the battle to an end.
+struct GivingUp : PlayFailure {
+    GivingUp() : PlayFailure("the heroes have fallen") {}
+};
+
 class Bot {
 public:
     explicit Bot(Player& player, Effort effort = {}) : player_(player), effort_(effort) {
@@ -114,6 +120,7 @@ public:
 private:
     /// Until `done` holds or the battle is over.
     void WaitUntil(const std::function<bool()>& done);
+    void GiveUpIfHopeless();
     void Begin();
     void Settle(float seconds);
     bool ClickIfThere(std::string_view control);
@@ -134,6 +141,7 @@ private:
     Stillness battle_;
     Stillness life_;
     float caution_ = 1;
+    std::optional<int> lastRoundWithHeroes_;
     /// Of the hero whose turn it is.
     int abilitiesLeft_ = 0;
 };
@@ -144,11 +152,20 @@ void Bot::WaitUntil(const std::function<bool()>& done) {
         if (battle_.Since(progress) > kStallTime) throw Stall("has made no progress for two minutes");
         if (Clock::Time() - began_ > kLongestBattle) throw Stall("does not come to an end");
         caution_ = 1 - Clamp01(static_cast<float>(life_.Since(LifeState())) / kStandOffTime);
+        GiveUpIfHopeless();
         return GameControlQN::battleEnded || done();
     };
     while (!isOver()) {
         if (GameControlQN::IsPaused()) throw PlayFailure("the battle is paused");
         player_.Step();
+    }
+}
+
+void Bot::GiveUpIfHopeless() {
+    if (std::ranges::any_of(UnitControl::GetAllUnit(), [](Ref<UnitQN> unit) { return unit->isPartyMember; })) {
+        lastRoundWithHeroes_ = GameControlQN::roundCounter;
+    } else if (lastRoundWithHeroes_ && GameControlQN::roundCounter > *lastRoundWithHeroes_ + kRoundsLeftToAllies) {
+        throw GivingUp();
     }
 }
 
@@ -298,7 +315,11 @@ BattleOutcome PlayBattle(Player& player, Effort effort) {
         log->Add(line);
         Log::Info(line);
     });
-    bot.Play(effort.passive ? kMostIdleTurns : std::numeric_limits<int>::max());
+    try {
+        bot.Play(effort.passive ? kMostIdleTurns : std::numeric_limits<int>::max());
+    } catch (const GivingUp&) {
+        player.Note("gives up");
+    }
     return {.won = GameControlQN::battleEnded && GameControlQN::GetGameState() != GameState::GameLost,
             .rounds = GameControlQN::roundCounter,
             .digest = fmt::format("{:016x}", log->Value())};

@@ -2,6 +2,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
+#include "game/battle/game_control_qn.h"
 #include "game/campaign/progress_manager.h"
 #include "game/campaign/slot_keys.h"
 #include "game/grid/level_info.h"
@@ -220,6 +221,11 @@ void CampaignBot::Celebrate() {
 }
 
 void CampaignBot::Retreat(bool sideBattle) {
+    if (!GameControlQN::battleEnded) {
+        Click("Pause");
+        Click("Restart");
+        return;
+    }
     needsTraining_ = !sideBattle && defeatsInThisBattle_ % kDefeatsBeforeTraining == 0;
     Click(sideBattle || needsTraining_ ? "Back to Camp" : "Try Again");
 }
