@@ -189,6 +189,8 @@ void UnitSnapshot::RestoreRoles(Ref<UnitQN> unit) const {
 }
 
 void UnitSnapshot::RestoreConditions(UnitQN& unit) const {
+    // An enemy under a spell has started as the player's, whose units the difficulty leaves alone.
+    if (unit.defaultFactionID > kHeroFactionID) unit.AdjustStatsForDifficulty();
     // A unit with a side to return to is proof against a change of sides, which must not be tried a second time.
     unit.defaultFactionID = unit.factionID;
     RestoreEffects(unit);
@@ -206,11 +208,15 @@ void UnitSnapshot::RestoreConditions(UnitQN& unit) const {
 
 void UnitSnapshot::RestoreEffects(UnitQN& unit) const {
     const int count = std::min(Int(" Unit Active Ability Effect Count"), kMostEffects);
+    // Some passives have come back by themselves when the unit started. Other effects can lie on it several times.
+    std::vector<int> present;
+    for (const AbilityPtr& effect : unit.activeUnitAbilityEffectList) present.push_back(effect->ID);
+    bool wasAtLowHealth = false;
     for (int e = 0; e < count; ++e) {
         const std::string name = fmt::format(" Unit Active Ability {}", e);
         const AbilityPtr effect = AbilityManagerQN::GetUnitAbility(Int(name + "ID"));
-        // A passive has come back by itself when the unit started.
-        if (!effect || !effect->IsLasting() || unit.CheckForAbility(effect->name)) continue;
+        if (!effect || !effect->IsLasting() || RemoveFirst(present, effect->ID)) continue;
+        wasAtLowHealth = wasAtLowHealth || effect->isLowHealthAbility;
 
         DropExpired(effect->effectAttrs, Int(name + " Effect Count"));
         unit.HP = unit.GetFullHP(); // What the effect takes on arrival was taken long ago and must not add up.
@@ -220,6 +226,8 @@ void UnitSnapshot::RestoreEffects(UnitQN& unit) const {
             effect->effectAttrs[j].duration = Int(fmt::format("{} Effect {}", name, j));
         }
     }
+    // A poison that arrived meanwhile, at full life, has driven these off again.
+    if (wasAtLowHealth) unit.ApplyLowHealthPassiveAbilities();
 }
 
 } // namespace sixfold

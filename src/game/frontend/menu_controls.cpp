@@ -27,6 +27,7 @@ void BackButtonHanlderMainMenu::Describe(Schema<BackButtonHanlderMainMenu>& sche
         .Field("shuttersUI", &Self::shuttersUI)
         .Field("optionsMenuUI", &Self::optionsMenuUI)
         .Field("creditsUI", &Self::creditsUI)
+        .Field("otherWindows", &Self::otherWindows)
         .Handler("EnableOptionsUIFlag", &Self::EnableOptionsUIFlag)
         .Handler("DisableOptionsUIFlag", &Self::DisableOptionsUIFlag)
         .Handler("EnableCreditsUIFlag", &Self::EnableCreditsUIFlag)
@@ -36,7 +37,11 @@ void BackButtonHanlderMainMenu::Describe(Schema<BackButtonHanlderMainMenu>& sche
 
 void BackButtonHanlderMainMenu::OnFrame() {
     if (!Input::Of(Key::Escape).pressed) return;
-    if (std::exchange(optionsUIOpen, false)) {
+    const auto other = std::ranges::find_if(otherWindows, [](Ref<KitWindow> window) { return window->IsOpen(); });
+    if (other != otherWindows.end()) {
+        (*other)->CloseUI();
+        shuttersUI->CloseShutters();
+    } else if (std::exchange(optionsUIOpen, false)) {
         optionsMenuUI->CloseUI();
         shuttersUI->CloseShutters();
     } else if (std::exchange(creditsUIOpen, false)) {

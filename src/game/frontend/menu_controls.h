@@ -11,7 +11,7 @@ class UIConfirmDialog;
 class UICredits;
 class UIFXShutters;
 
-/// The main menu's back key: it closes the options or the credits, and otherwise asks whether to quit.
+/// The main menu's back key: it closes the open window, and otherwise asks whether to quit.
 class BackButtonHanlderMainMenu final : public Component {
 public:
     static void Describe(Schema<BackButtonHanlderMainMenu>& schema);
@@ -27,6 +27,8 @@ public:
     Ref<UIFXShutters> shuttersUI;
     Ref<KitWindow> optionsMenuUI;
     Ref<UICredits> creditsUI;
+    /// Windows without a flag, which are asked whether they are open.
+    std::vector<Ref<KitWindow>> otherWindows;
     bool optionsUIOpen = false;
     bool creditsUIOpen = false;
 

@@ -4,6 +4,7 @@
 #include "game/battle/game_control_qn.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
+#include "game/campaign/in_game_save_manager.h"
 #include "game/campaign/slot_keys.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/grid_manager.h"
@@ -88,6 +89,7 @@ TEST_F(ResumeTest, AContinuedBattleStandsAsTheNextRoundWouldHaveBegun) {
 TEST_F(ResumeTest, SpellsOnTheMindLastTheirTimeAndCostAHeroNothing) {
     AddContent("ability Charm: {ID: 900, like: Mind, effects: [DamageReduction 5 for 1, ChangeTargetFaction for 3]}");
     Restart();
+    options::kDifficulty.Set(0.25F, "Easy");
     partyLevel = 4;
     Start(R"(
         board: {map: "P P # a # b"}
@@ -103,6 +105,7 @@ TEST_F(ResumeTest, SpellsOnTheMindLastTheirTimeAndCostAHeroNothing) {
     const std::pair heroPlace{heroTile->column, heroTile->row};
     const int heroLife = Hero(1)->GetFullHP();
     const int armour = UnitAt(3, 0)->GetDmgReduc();
+    const int enemyLife = UnitAt(3, 0)->fullHP;
     Hero(0)->HP = Hero(0)->fullHP = 1000;
     charm(Hero(1), kEnemyFactionID);
     charm(UnitAt(3, 0), kHeroFactionID);
@@ -113,11 +116,29 @@ TEST_F(ResumeTest, SpellsOnTheMindLastTheirTimeAndCostAHeroNothing) {
     const Ref<UnitQN> hero = UnitAt(heroPlace.first, heroPlace.second);
     EXPECT_EQ(hero, Hero(1));
     EXPECT_EQ(hero->GetFullHP(), heroLife);
+    EXPECT_EQ(UnitAt(3, 0)->fullHP, enemyLife);
     EXPECT_EQ(UnitAt(3, 0)->GetDmgReduc(), armour) << "the part that had worn off stays off";
     EndTurn();
     EndTurn();
     EXPECT_EQ(hero->factionID, kHeroFactionID);
     EXPECT_EQ(UnitAt(3, 0)->factionID, kEnemyFactionID);
+}
+
+TEST_F(ResumeTest, StackedEffectsAndALastStandComeBack) {
+    AddContent("ability Rot: {ID: 900, like: Curse, effects: [HPDamage 1 flat for 9, DamageReduction -1 for 9]}");
+    Restart();
+    Start(R"(
+        board: {map: "P # a"}
+        units: {a: Ash Templar}
+        stance: Trigger)");
+    UnitAt(2, 0)->HP = UnitAt(2, 0)->fullHP / 5;
+    for (int dose = 0; dose < 2; ++dose) UnitAt(2, 0)->ApplyAbility(AbilityManagerQN::GetUnitAbility(900));
+    EndTurn();
+    const std::string uninterrupted = Board();
+    ASSERT_NE(uninterrupted.find("Last Stand, Rot, Rot"), std::string::npos) << uninterrupted;
+
+    QuitAndContinue();
+    EXPECT_EQ(Board(), uninterrupted);
 }
 
 TEST_F(ResumeTest, APerkComesBackUnpaidAndUnannounced) {
@@ -136,6 +157,10 @@ TEST_F(ResumeTest, APerkComesBackUnpaidAndUnannounced) {
     EXPECT_EQ(UIWidgetsPerkMenu::instance->lbPerkStatus->text, "Activated");
     EXPECT_EQ(PerkManagerQN::GetPoint(), points);
     EXPECT_EQ(PerkManagerQN::perkPoint, 0);
+
+    InGameSaveManager::ClearBattleInProgressData();
+    QuitAndContinue();
+    EXPECT_FALSE(PerkManagerQN::GetAllPerks()[0]->unlocked);
 }
 
 TEST_F(ResumeTest, TheControllersOwnRestoreReadsTheOrdinaryStoreAndLeavesRoundAndLifeAlone) {

@@ -4,6 +4,7 @@
 #include "game/battle_ui/widgets/ui_widgets_ability_buttons.h"
 #include "game/battle_ui/widgets/ui_widgets_game_over_menu.h"
 #include "game/battle_ui/widgets/ui_widgets_hud.h"
+#include "game/battle_ui/widgets/ui_widgets_inv_menu.h"
 #include "game/battle_ui/widgets/ui_widgets_pause_menu.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
 #include "game/campaign/scene_flow.h"
@@ -186,6 +187,29 @@ TEST_F(HudTest, ABattleGivenUpDuringTheComputersTurnIsNotSavedBehindTheFade) {
     Hub().exitingLevel = true;
     EndTurn();
     EXPECT_FALSE(IsBattleInProgress());
+}
+
+TEST_F(HudTest, TheAutoSaveIsReloadedWhileTheResultPanelsRestartBeginsAfresh) {
+    const auto awaitReload = [this] {
+        const Ref<UIWidgets> old = UIWidgets::instance;
+        ASSERT_TRUE(RunUntil([&] { return !old && UIWidgets::instance; }));
+        BeginFight();
+    };
+    Start();
+    EndTurn();
+    const int life = Hero(1)->HP;
+    Hero(1)->HP = 1;
+    Hub().uiPauseMenu->OnLoadAutoSave();
+    awaitReload();
+    EXPECT_EQ(GameControlQN::roundCounter, 2);
+    EXPECT_EQ(Hero(1)->HP, life);
+
+    GameControlQN::BattleEnded(kEnemyFactionID);
+    Hub().uiGameOverMenu->OnLootButton();
+    EXPECT_TRUE(Hub().uiInvMenu->isOn);
+    Hub().uiGameOverMenu->OnRestartButton();
+    awaitReload();
+    EXPECT_EQ(GameControlQN::roundCounter, 1);
 }
 
 TEST_F(HudTest, RestartBeforeTheInventoryIsLoadedKeepsItAndWinsOverLaterPresses) {

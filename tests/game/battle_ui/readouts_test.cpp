@@ -1,6 +1,7 @@
 #include "engine/core/scenes.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/tween.h"
 #include "game/battle_ui/screens_fixture.h"
 #include "game/battle_ui/widgets/readout_parts.h"
 #include "game/battle_ui/widgets/ui_widgets_overlay.h"
@@ -110,6 +111,27 @@ TEST_F(ReadoutTest, EveryLivingUnitHasExactlyOneOverlay) {
     expectOneEach();
 }
 
+TEST_F(ReadoutTest, OverlaysComeBackFromTheActionCameraAsThePlayerLeftThem) {
+    Start();
+    for (const bool wanted : {true, false}) {
+        Hub().TempDisableUnitOverlay();
+        Step(2);
+        EXPECT_FALSE(Hub().overlay->unitOverlays[0].rootObj->IsActive());
+        Hub().TempReEnableUnitOverlay();
+        EXPECT_EQ(Hub().overlay->unitOverlays[0].rootObj->IsActive(), wanted);
+        Hub().ToggleUnitOverlay();
+    }
+}
+
+TEST_F(ReadoutTest, APlaceOnTheBoardIsOnTheInterfaceOnlyUnderAWindow) {
+    Start();
+    Run(3);
+    EXPECT_FALSE(GameControlQN::IsObjectOnUI(At(1, 1)->pos));
+    Hub().OpenLogWindow();
+    Run(1);
+    EXPECT_TRUE(GameControlQN::IsObjectOnUI(At(1, 1)->pos));
+}
+
 TEST_F(ReadoutTest, FloatingTextsAndMessagesStackAndCleanUpAfterThemselves) {
     Start();
     Run(5);
@@ -203,6 +225,21 @@ TEST_F(ReadoutTest, UnitInfoWordsTheSpecialCases) {
 }
 
 using HubOnItsOwnTest = EngineTest;
+
+TEST_F(HubOnItsOwnTest, ATileWindowWithItsOwnFadeIsPutAwayOnlyOnceFadedOut) {
+    LoadObjects(R"(
+UIWidgets:
+  base: ui/Root
+  UIWidgets: {isShopScreen: true, tileInfoWindow: Window, tileInfoAlpha: Window}
+  children:
+    Window: {Panel: {}, TweenAlpha: {duration: 0.2, onFinished: UIWidgets.ToggleTileStatWindow}}
+)");
+    for (const bool fadesIn : {true, false}) {
+        UIWidgets::instance->tileInfoAlpha->Play(fadesIn);
+        Run(1);
+        EXPECT_EQ(UIWidgets::instance->tileInfoWindow->IsActive(), fadesIn);
+    }
+}
 
 TEST_F(HubOnItsOwnTest, AMessageDialogShowsTheLatestTextAndClosesItself) {
     LoadObjects(R"(

@@ -1,3 +1,4 @@
+#include "engine/core/lists.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -7,6 +8,7 @@
 #include "game/campaign/load_specified_level.h"
 #include "game/campaign/progress_manager.h"
 #include "game/campaign/slot_keys.h"
+#include "game/campaign/story.h"
 #include "game/campaign/story_book.h"
 #include "game/campaign/tutorials.h"
 #include "game/frontend/window_kit.h"
@@ -148,6 +150,39 @@ TEST_F(ProgressTest, TheFinalLevelSwapsItsMarker) {
     LoadObjects("ProgressManager: {ProgressManager: {isFinalQuestLevel: true}}\n"
                 "Next: {HideOnLastLevel: {objToActivate: Finish}}\nFinish: {active: false}");
     EXPECT_TRUE(!FindObject("Next") && FindObject("Finish"));
+}
+
+TEST_F(ProgressTest, StoryPagesTurnBothWaysAndTheLastLeadsOn) {
+    LoadScene("QV-Story2");
+    StoryTextManager& story = *FindFirst<StoryTextManager>();
+    story.OnPrevStoryButton();
+    story.OnNextStoryButton();
+    EXPECT_TRUE(!story.storyTexts[0]->IsActive() && story.storyTexts[1]->IsActive());
+    story.OnPrevStoryButton();
+    EXPECT_TRUE(story.storyTexts[0]->IsActive() && !story.storyTexts[1]->IsActive());
+    for (int page = 0; page <= Count(story.storyTexts); ++page) story.OnNextStoryButton();
+    EXPECT_EQ(story.storyIndex, Count(story.storyTexts) - 1);
+    EXPECT_EQ(Prefs().GetString("LevelToLoad"), "QV-C3A");
+}
+
+TEST_F(ProgressTest, TheCampsWelcomeShowsInANewGameUntilItIsRead) {
+    WriteNewGameDefaults(true);
+    for (const bool isRead : {false, true}) {
+        LoadScene("QV-CampSite");
+        EXPECT_EQ(FindFirst<ManageStoryWindow>()->storyWindow->IsActive(), !isRead);
+        FindFirst<ManageStoryWindow>()->OnPlayerClick();
+    }
+}
+
+TEST_F(ProgressTest, LoreFillsItsLabelsAndSkipsAMissingOne) {
+    LoadObjects(R"(
+Label $i: {repeat: 2, Label: {}}
+Lore:
+  IntroTextManager: {introLbl: Label 0, introText: Once}
+  FluffManager: {fluffTextLbl: Label 1, fluffText: Upon a time, fluffTitle: Unseen}
+)");
+    FindFirst<FluffManager>()->OnFluffButton();
+    EXPECT_EQ(FindAll<Label>()[0]->text + " " + FindAll<Label>()[1]->text, "Once Upon a time");
 }
 
 TEST_F(ProgressTest, TheTutorialOfferAndPromptComeOnceEver) {

@@ -84,6 +84,27 @@ TEST_F(SceneFlowTest, BonusDrawsCoverTheirQuestsRange) {
     }
 }
 
+TEST_F(SceneFlowTest, ALoaderCanLeaveByItselfOrStoreTheDifficultyAndWait) {
+    LoadObjects("Logo: {LoadSpecifiedLevel: {autoLoad: true, timeToWait: 2, levelName: Main Menu}}");
+    Run(1.5F);
+    EXPECT_FALSE(Scenes::IsChangePending());
+    EXPECT_TRUE(Reaches("Main Menu"));
+
+    LoadObjects(R"(
+Difficulty: {base: ui/Slider, with: {value: 0.75}}
+Name: {Label: {text: Hard}}
+Button:
+  LoadSpecifiedLevel:
+    {isNewGameLoad: true, levelName: SaveMenu, isLoadFromCampaign: true, diffSlider: Difficulty, diffSliderLabel: Name}
+)");
+    FindFirst<LoadSpecifiedLevel>()->OnClick();
+    EXPECT_EQ(Prefs().GetFloat("DifficultyValue"), 0.75F);
+    EXPECT_EQ(Prefs().GetString("DifficultyText"), "Hard");
+    Run(2.5F);
+    EXPECT_TRUE(FindObject("Button")) << "a new game waits even without a fade screen";
+    EXPECT_TRUE(Reaches("SaveMenu"));
+}
+
 TEST_F(SceneFlowTest, TheQuestButtonUsesUpAPendingStoryScene) {
     Prefs().SetString(SlotKey(" LevelInProgress"), "C1Q2R1");
     Prefs().SetString(SlotKey(" Override nextScene"), "StoryQ2");

@@ -12,6 +12,7 @@
 #include "game/battle_ui/widgets/order_prompt.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/battle_ui/widgets/ui_widgets_hud.h"
+#include "game/battle_ui/widgets/ui_widgets_overlay.h"
 #include "game/battle_ui/widgets/ui_widgets_unit_placement.h"
 #include "game/frontend/camera_control.h"
 #include "game/frontend/window_kit.h"
@@ -153,6 +154,9 @@ void BoardCursor::FollowMouse() {
         shown_.hero = nullptr; // Whatever is happening, the preview will be out of date after it.
         return;
     }
+    // A preview can bring the target box up under the mouse; dropping it then would make the box flicker.
+    if (Cursor::HoveredObject() == UIWidgets::instance->overlay->infoBoxObject) return;
+
     Preview wanted;
     if (UnitControl::selectedUnit && IsBoardInPlay()) {
         wanted = {TileUnderMouse(), UnitControl::selectedUnit, GridManager::targetTileSelectMode};
@@ -166,7 +170,9 @@ void BoardCursor::FollowMouse() {
     shown_ = wanted;
     if (!wanted.tile) return;
     wanted.tile->OnTouchMouseEnter();
-    if (isUnderMouse && wanted.tile->unit != wanted.hero) UIWidgets::instance->ShowHoverUnitBox(wanted.tile);
+    // The box would cover the area of a skill that is being aimed.
+    if (isUnderMouse && !wanted.isAiming && wanted.tile->unit != wanted.hero)
+        UIWidgets::instance->ShowHoverUnitBox(wanted.tile);
 }
 
 } // namespace sixfold
