@@ -7,6 +7,7 @@
 #include "game/battle/game_control_qn.h"
 #include "game/battle/objective_manager.h"
 #include "game/battle/unit_control.h"
+#include "game/battle_ui/immediate/ui.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/campaign/tutorials.h"
 #include "game/grid/grid_manager.h"
@@ -15,7 +16,6 @@
 #include "playtest/battle_tactics.h"
 #include "playtest/board_touch.h"
 #include "playtest/controls.h"
-#include "game/battle_ui/immediate/ui.h"
 
 #include <fmt/format.h>
 
@@ -112,7 +112,8 @@ struct GivingUp : PlayFailure {
 class Bot {
 public:
     explicit Bot(Player& player, Effort effort = {}) : player_(player), effort_(effort) {
-        if (!GameControlQN::instance || !(UIWidgets::instance || UI::instance)) throw PlayFailure("this scene is not a battle");
+        if (!GameControlQN::instance || !(UIWidgets::instance || UI::instance))
+            throw PlayFailure("this scene is not a battle");
     }
 
     void Play(int turns);

@@ -22,7 +22,8 @@ struct Effort {
 
 /// Plays the running battle scene from wherever it stands (deployment, briefing or mid-fight) until it is won or
 /// lost, by taps and buttons alone; it reads the board but never writes to it. The result screen is left to the
-/// caller. When only allies fight on, it soon counts the battle as lost and leaves it running. Throws `PlayFailure` when the battle stalls.
+/// caller. When only allies fight on, it soon counts the battle as lost and leaves it running. Throws `PlayFailure`
+/// when the battle stalls.
 BattleOutcome PlayBattle(Player& player, Effort effort = {});
 
 /// The same for a number of the player's turns: it stops as the next one begins.

@@ -83,7 +83,7 @@ std::vector<Command::Parameter> WithBattleOptions(std::vector<Command::Parameter
                            {"--party-level", "In place of the level's own"},
                            {"--party", "Hero classes, separated by commas"},
                            {"--abilities", "How many a hero may use in a turn", std::to_string(Effort().abilities)},
-{.name = "--passive", .help = "Do nothing but end turns", .isFlag = true}});
+                           {.name = "--passive", .help = "Do nothing but end turns", .isFlag = true}});
     return own;
 }
 

@@ -87,7 +87,8 @@ std::string_view CampaignBot::ClickAny(std::initializer_list<std::string_view> c
         if (usable == controls.end()) player_.Step(4);
         return usable != controls.end();
     };
-    if (!player_.WaitUntil(isOffered)) throw PlayFailure(fmt::format("none of {} is offered", fmt::join(controls, ", ")));
+    if (!player_.WaitUntil(isOffered))
+        throw PlayFailure(fmt::format("none of {} is offered", fmt::join(controls, ", ")));
     Click(*usable);
     return *usable;
 }
@@ -212,7 +213,8 @@ void CampaignBot::Fight() {
 }
 
 void CampaignBot::Celebrate() {
-    while (ClickAny({"Level Up", "Search Area", "Continue"}) != "Search Area") {}
+    while (ClickAny({"Level Up", "Search Area", "Continue"}) != "Search Area") {
+    }
     TakeSpoils(player_);
     Click("Leave");
     player_.Wait(1);
@@ -245,14 +247,14 @@ void PlayCampaign(Player& player, const Command::Arguments& arguments, Report& r
     CampaignBot(player, number == "1" ? kLongMuster : kAshenRoad, choices == "first", report).Play();
 }
 
-const Command campaign(
-    {"campaign",
-     "Let the bot play from a new slot to the ending",
-     {{"NUMBER", "1 for The Long Muster, 2 for The Ashen Road"},
-      {"--choices", "first or second: the way taken at each fork of the story, or of making the party", "first"},
-      DifficultyOption(),
-      BattleModeOption()},
-     &PlayCampaign});
+const Command campaign({"campaign",
+                        "Let the bot play from a new slot to the ending",
+                        {{"NUMBER", "1 for The Long Muster, 2 for The Ashen Road"},
+                         {"--choices",
+                          "first or second: the way taken at each fork of the story, or of making the party", "first"},
+                         DifficultyOption(),
+                         BattleModeOption()},
+                        &PlayCampaign});
 
 } // namespace
 } // namespace sixfold

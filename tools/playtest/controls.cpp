@@ -1,10 +1,10 @@
 #include "playtest/controls.h"
 
 #include "engine/core/screen.h"
+#include "engine/immediate/gui.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_list.h"
-#include "engine/immediate/gui.h"
 
 #include <fmt/format.h>
 
@@ -99,7 +99,8 @@ bool HasPath(Ref<Object> object, std::string_view path) {
 
 std::vector<VisibleControl> ControlsNamed(std::string_view name) {
     return Sight().Controls([name](const VisibleControl& control) {
-        return std::ranges::find(control.texts, name) != control.texts.end() || (control.object && HasPath(control.object, name));
+        return std::ranges::find(control.texts, name) != control.texts.end() ||
+               (control.object && HasPath(control.object, name));
     });
 }
 

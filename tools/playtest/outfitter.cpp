@@ -223,7 +223,8 @@ void GoShopping(Player& player) {
     Shopper shopper(player);
     shopper.SellBackpacks();
     const int budget = std::max(shopper.Purse() / kPurchasesPerVisit, kLeastBudget);
-    while (shopper.BuyOne(budget)) {}
+    while (shopper.BuyOne(budget)) {
+    }
     shopper.SettleAndLeave();
 }
 

@@ -8,10 +8,15 @@ const RegisterAssets<AnimationClip> registered;
 } // namespace
 
 void ClipKey::Describe(Schema<ClipKey>& schema) {
-    schema.Field("at", &ClipKey::at).Field("pose", &ClipKey::pose).Field("mirror", &ClipKey::mirror).Field("ease", &ClipKey::ease);
+    schema.Field("at", &ClipKey::at)
+        .Field("pose", &ClipKey::pose)
+        .Field("mirror", &ClipKey::mirror)
+        .Field("ease", &ClipKey::ease);
 }
 
-void ClipEvent::Describe(Schema<ClipEvent>& schema) { schema.Field("at", &ClipEvent::at).Field("call", &ClipEvent::call); }
+void ClipEvent::Describe(Schema<ClipEvent>& schema) {
+    schema.Field("at", &ClipEvent::at).Field("call", &ClipEvent::call);
+}
 
 void AnimationClip::Describe(Schema<AnimationClip>& schema) {
     schema.Field("loop", &AnimationClip::loop)

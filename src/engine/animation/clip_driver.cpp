@@ -58,7 +58,8 @@ void ClipDriver::Advance(float seconds) {
     for (Track& track : tracks_) {
         const float length = track.clip->length;
         const float reached = track.time + seconds * track.speed;
-        if (!track.over) CollectEvents(*track.clip, track.time, track.loop ? reached : std::min(reached, length), events);
+        if (!track.over)
+            CollectEvents(*track.clip, track.time, track.loop ? reached : std::min(reached, length), events);
         track.time = track.loop ? Wrap(reached, length) : std::min(reached, length);
         track.weight = Clamp01(track.weight + track.fadeRate * seconds);
         if (track.over || track.loop || reached < length) continue;

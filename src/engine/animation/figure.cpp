@@ -11,7 +11,9 @@ const RegisterComponents<Figure> registered;
 } // namespace
 
 void Figure::Describe(Schema<Figure>& schema) {
-    schema.Field("figure", &Figure::figure).Field("shootPoint", &Figure::shootPoint).Field("targetPoint", &Figure::targetPoint);
+    schema.Field("figure", &Figure::figure)
+        .Field("shootPoint", &Figure::shootPoint)
+        .Field("targetPoint", &Figure::targetPoint);
 }
 
 void Figure::Show(Asset<FigureDesign> design) {

@@ -23,13 +23,20 @@ void SoundLayer::Describe(Schema<SoundLayer>& schema) {
         .Field("vibrato", &SoundLayer::vibrato)
         .Field("tremolo", &SoundLayer::tremolo)
         .Field("notes", &SoundLayer::notes)
-        .Field("step", &SoundLayer::step).Field("times", &SoundLayer::times).Field("scatter", &SoundLayer::scatter);
+        .Field("step", &SoundLayer::step)
+        .Field("times", &SoundLayer::times)
+        .Field("scatter", &SoundLayer::scatter);
 }
 
 float SoundLayer::End() const { return start + step * float(std::max(Count(notes) * times - 1, 0)) + length; }
 
 void AudioClip::Describe(Schema<AudioClip>& schema) {
-    schema.Field("volume", &AudioClip::volume).Field("transpose", &AudioClip::transpose).Field("echo", &AudioClip::echo).Field("seamless", &AudioClip::seamless).Field("layers", &AudioClip::layers).Field("score", &AudioClip::score);
+    schema.Field("volume", &AudioClip::volume)
+        .Field("transpose", &AudioClip::transpose)
+        .Field("echo", &AudioClip::echo)
+        .Field("seamless", &AudioClip::seamless)
+        .Field("layers", &AudioClip::layers)
+        .Field("score", &AudioClip::score);
 }
 
 float AudioClip::Length() const {

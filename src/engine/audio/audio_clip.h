@@ -37,10 +37,10 @@ struct SoundLayer {
     float gain = 1;
     float start = 0;
     float attack = 0.003F;
-    float length = 0.2F; ///< Of one note.
-    bool hold = false;   ///< Keeps its strength to the end instead of dying away.
-    float vibrato = 0;   ///< Depth, as a fraction of the pitch.
-    float tremolo = 0;   ///< Pulses per second.
+    float length = 0.2F;         ///< Of one note.
+    bool hold = false;           ///< Keeps its strength to the end instead of dying away.
+    float vibrato = 0;           ///< Depth, as a fraction of the pitch.
+    float tremolo = 0;           ///< Pulses per second.
     std::vector<float> notes{0}; ///< Semitones above the pitch, `step` seconds apart.
     float step = 0;
     int times = 1;     ///< How often it goes through its notes.
@@ -57,9 +57,9 @@ struct AudioClip {
     float Length() const;
 
     std::string name;
-    float volume = 0.5F; ///< How loud it seems: recipes of one volume are evened out to sound alike.
-    float transpose = 0; ///< Semitones, for a variant of another sound.
-    float echo = 0; ///< Seconds for which it rings on, as in a hall.
+    float volume = 0.5F;   ///< How loud it seems: recipes of one volume are evened out to sound alike.
+    float transpose = 0;   ///< Semitones, for a variant of another sound.
+    float echo = 0;        ///< Seconds for which it rings on, as in a hall.
     bool seamless = false; ///< For loops: the last `kLoopOverlap` seconds are blended into the start.
     std::vector<SoundLayer> layers;
     std::shared_ptr<Score> score;

@@ -86,7 +86,8 @@ void PutSection(Bytes& track, const Score& score, const ScoreSection& section, i
         const int channel = ChannelOf(score, note.part);
         const int start = Ticks(note.start);
         messages.push_back({start, kNoteOn | channel, note.key, SevenBits(note.force)});
-        messages.push_back({std::max(start, Ticks(note.start + note.length) - kGapTicks), kNoteOff | channel, note.key});
+        messages.push_back(
+            {std::max(start, Ticks(note.start + note.length) - kGapTicks), kNoteOff | channel, note.key});
     }
     std::ranges::stable_sort(messages, {}, &Message::tick);
 

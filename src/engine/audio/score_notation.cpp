@@ -22,14 +22,38 @@ struct Named {
     int number;
 };
 
-constexpr Named kInstruments[] = {
-    {"celesta", 8},   {"marimba", 12},  {"bells", 14},    {"dulcimer", 15},  {"accordion", 21},     {"guitar", 24},
-    {"upright bass", 32}, {"violin", 40}, {"cello", 42},  {"contrabass", 43}, {"tremolo strings", 44}, {"pizzicato", 45},
-    {"harp", 46},     {"timpani", 47},  {"strings", 48},  {"slow strings", 49}, {"choir", 52},      {"trumpet", 56},
-    {"trombone", 57}, {"tuba", 58},     {"horn", 60},     {"brass", 61},     {"oboe", 68},          {"english horn", 69},
-    {"bassoon", 70},  {"clarinet", 71}, {"flute", 73},    {"recorder", 74},  {"taiko", 116},        {"drums", 0}};
-constexpr Named kDrums[] = {{"kick", 36},  {"stick", 37},      {"snare", 38},  {"floor", 41},  {"tom", 45},
-                            {"crash", 49}, {"tambourine", 54}, {"conga", 64},  {"shaker", 70}, {"triangle", 81}};
+constexpr Named kInstruments[] = {{"celesta", 8},
+                                  {"marimba", 12},
+                                  {"bells", 14},
+                                  {"dulcimer", 15},
+                                  {"accordion", 21},
+                                  {"guitar", 24},
+                                  {"upright bass", 32},
+                                  {"violin", 40},
+                                  {"cello", 42},
+                                  {"contrabass", 43},
+                                  {"tremolo strings", 44},
+                                  {"pizzicato", 45},
+                                  {"harp", 46},
+                                  {"timpani", 47},
+                                  {"strings", 48},
+                                  {"slow strings", 49},
+                                  {"choir", 52},
+                                  {"trumpet", 56},
+                                  {"trombone", 57},
+                                  {"tuba", 58},
+                                  {"horn", 60},
+                                  {"brass", 61},
+                                  {"oboe", 68},
+                                  {"english horn", 69},
+                                  {"bassoon", 70},
+                                  {"clarinet", 71},
+                                  {"flute", 73},
+                                  {"recorder", 74},
+                                  {"taiko", 116},
+                                  {"drums", 0}};
+constexpr Named kDrums[] = {{"kick", 36},  {"stick", 37},      {"snare", 38}, {"floor", 41},  {"tom", 45},
+                            {"crash", 49}, {"tambourine", 54}, {"conga", 64}, {"shaker", 70}, {"triangle", 81}};
 constexpr Named kLetters[] = {{"C", 0}, {"D", 2}, {"E", 4}, {"F", 5}, {"G", 7}, {"A", 9}, {"B", 11}};
 /// The semitones from a chord's root to its middle note.
 constexpr Named kChordKinds[] = {{"", 4}, {"m", 3}, {"sus", 5}};
@@ -173,7 +197,8 @@ private:
                 keys.push_back(Lookup(kDrums, word, where));
             } else if (word == "x") {
                 // Kept within one octave, the chords take whichever inversion moves least.
-                for (const int step : {0, chord.third, kFifth}) keys.push_back(AtOrAbove(chord.root + step, player.lowest));
+                for (const int step : {0, chord.third, kFifth})
+                    keys.push_back(AtOrAbove(chord.root + step, player.lowest));
             } else if (word.front() >= '1' && word.front() <= '9') {
                 keys.push_back(AtOrAbove(chord.root, player.lowest) + Interval(word, chord, where));
             } else {
@@ -235,7 +260,8 @@ void Codec<Score>::Read(Score& score, const DataNode& node, const ReadContext& /
 
     DataNode earlier = DataNode::Map(node);
     for (const auto& [name, written] : node.Required("sections").Entries()) {
-        const DataNode lines = written.Has("like") ? earlier.Required(written["like"].Text()).MergedWith(written) : written;
+        const DataNode lines =
+            written.Has("like") ? earlier.Required(written["like"].Text()).MergedWith(written) : written;
         score.sections.push_back(ReadSection(lines, players, beatsPerBar));
         earlier.Set(name, lines);
     }

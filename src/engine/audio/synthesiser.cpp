@@ -101,7 +101,8 @@ private:
 
 float Envelope(const SoundLayer& layer, float time) {
     const float left = 1 - InverseLerp(layer.attack, layer.length, time);
-    const float edges = Clamp01(time / std::max(layer.attack, kSampleTime)) * Clamp01((layer.length - time) / kReleaseTime);
+    const float edges =
+        Clamp01(time / std::max(layer.attack, kSampleTime)) * Clamp01((layer.length - time) / kReleaseTime);
     const float pulse = layer.tremolo > 0 ? 0.7F + 0.3F * Sine(time * layer.tremolo) : 1;
     return layer.gain * edges * pulse * (layer.hold ? 1 : left * left);
 }

@@ -20,23 +20,41 @@ std::optional<Key> KeyOf(const SDL_Keysym& symbol) {
     if (symbol.sym >= SDLK_a && symbol.sym <= SDLK_z) return after(Key::A, symbol.sym - SDLK_a);
     if (symbol.sym >= SDLK_0 && symbol.sym <= SDLK_9) return after(Key::Digit0, symbol.sym - SDLK_0);
     if (symbol.sym >= SDLK_F1 && symbol.sym <= SDLK_F12) return after(Key::F1, symbol.sym - SDLK_F1);
-    static const std::map<SDL_Keycode, Key> keys{
-        {SDLK_ESCAPE, Key::Escape},   {SDLK_AC_BACK, Key::Escape},    {SDLK_RETURN, Key::Return},
-        {SDLK_KP_ENTER, Key::Return}, {SDLK_SPACE, Key::Space},       {SDLK_TAB, Key::Tab},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End},         {SDLK_PAGEUP, Key::PageUp},     {SDLK_PAGEDOWN, Key::PageDown},
-        {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},       {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down},       {SDLK_LSHIFT, Key::Shift},      {SDLK_RSHIFT, Key::Shift},
-        {SDLK_LCTRL, Key::Control},   {SDLK_RCTRL, Key::Control},     {SDLK_LALT, Key::Alt},
-        {SDLK_RALT, Key::Alt},        {SDLK_MINUS, Key::Minus},       {SDLK_KP_MINUS, Key::Minus},
-        {SDLK_EQUALS, Key::Equals},   {SDLK_KP_PLUS, Key::Equals},    {SDLK_COMMA, Key::Comma},
-        {SDLK_PERIOD, Key::Period}};
+    static const std::map<SDL_Keycode, Key> keys{{SDLK_ESCAPE, Key::Escape},
+                                                 {SDLK_AC_BACK, Key::Escape},
+                                                 {SDLK_RETURN, Key::Return},
+                                                 {SDLK_KP_ENTER, Key::Return},
+                                                 {SDLK_SPACE, Key::Space},
+                                                 {SDLK_TAB, Key::Tab},
+                                                 {SDLK_BACKSPACE, Key::Backspace},
+                                                 {SDLK_DELETE, Key::Delete},
+                                                 {SDLK_HOME, Key::Home},
+                                                 {SDLK_END, Key::End},
+                                                 {SDLK_PAGEUP, Key::PageUp},
+                                                 {SDLK_PAGEDOWN, Key::PageDown},
+                                                 {SDLK_LEFT, Key::Left},
+                                                 {SDLK_RIGHT, Key::Right},
+                                                 {SDLK_UP, Key::Up},
+                                                 {SDLK_DOWN, Key::Down},
+                                                 {SDLK_LSHIFT, Key::Shift},
+                                                 {SDLK_RSHIFT, Key::Shift},
+                                                 {SDLK_LCTRL, Key::Control},
+                                                 {SDLK_RCTRL, Key::Control},
+                                                 {SDLK_LALT, Key::Alt},
+                                                 {SDLK_RALT, Key::Alt},
+                                                 {SDLK_MINUS, Key::Minus},
+                                                 {SDLK_KP_MINUS, Key::Minus},
+                                                 {SDLK_EQUALS, Key::Equals},
+                                                 {SDLK_KP_PLUS, Key::Equals},
+                                                 {SDLK_COMMA, Key::Comma},
+                                                 {SDLK_PERIOD, Key::Period}};
     return LookUp(keys, symbol.sym);
 }
 
 std::optional<InputEvent> TranslateMouseButton(const SDL_MouseButtonEvent& event) {
-    static const std::map<int, MouseButton> buttons{
-        {SDL_BUTTON_LEFT, MouseButton::Left}, {SDL_BUTTON_RIGHT, MouseButton::Right}, {SDL_BUTTON_MIDDLE, MouseButton::Middle}};
+    static const std::map<int, MouseButton> buttons{{SDL_BUTTON_LEFT, MouseButton::Left},
+                                                    {SDL_BUTTON_RIGHT, MouseButton::Right},
+                                                    {SDL_BUTTON_MIDDLE, MouseButton::Middle}};
     const auto button = LookUp<int>(buttons, event.button);
     if (!button) return std::nullopt;
     return MouseButtonEvent{*button, event.state == SDL_PRESSED};
@@ -92,7 +110,8 @@ std::optional<InputEvent> TranslateEvent(const SDL_Event& event, Vec2 windowSize
         return std::nullopt;
     case SDL_TEXTINPUT: return TextEvent{event.text.text};
     case SDL_MOUSEMOTION:
-        return MouseMoveEvent{ScreenPoint((float(event.motion.x) + 0.5F) / windowSize.x, (float(event.motion.y) + 0.5F) / windowSize.y)};
+        return MouseMoveEvent{
+            ScreenPoint((float(event.motion.x) + 0.5F) / windowSize.x, (float(event.motion.y) + 0.5F) / windowSize.y)};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return TranslateMouseButton(event.button);
     case SDL_MOUSEWHEEL: return WheelEvent{event.wheel.preciseY};

@@ -50,7 +50,8 @@ void BlendList::Begin(const View& view) {
 
 void BlendList::EndItem(Vec3 centre, int order, bool textured, bool overEverything) {
     const std::size_t first = items_.empty() ? 0 : items_.back().run.firstIndex + items_.back().run.count;
-    items_.push_back({order, DistanceBetween(centre, view_.eye), {first, indices_.size() - first, textured, overEverything}});
+    items_.push_back(
+        {order, DistanceBetween(centre, view_.eye), {first, indices_.size() - first, textured, overEverything}});
 }
 
 void BlendList::AddMesh(const PosedMesh& posed) {
@@ -62,7 +63,9 @@ void BlendList::AddMesh(const PosedMesh& posed) {
 
     const auto first = std::uint32_t(corners_.size());
     for (const Vertex& vertex : posed.mesh->vertices) {
-        corners_.push_back({posed.bones[vertex.bone].Point(vertex.position), {}, Premultiplied(Unpack(vertex.color) * color, additive ? 1 : 0)});
+        corners_.push_back({posed.bones[vertex.bone].Point(vertex.position),
+                            {},
+                            Premultiplied(Unpack(vertex.color) * color, additive ? 1 : 0)});
     }
     for (const std::uint32_t index : posed.mesh->indices) indices_.push_back(first + index);
     EndItem(posed.bounds.Centre(), material.order, false, material.overEverything);
@@ -72,7 +75,8 @@ void BlendList::AddQuad(Vec3 centre, Vec3 right, Vec3 up, const Paint& paint) {
     const auto first = std::uint32_t(corners_.size());
     const PackedColor color = Premultiplied(paint.color, paint.additive);
     for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
-        corners_.push_back({centre + right * corner.x + up * corner.y, SpriteAtlas::Place(paint.sprite, corner), color});
+        corners_.push_back(
+            {centre + right * corner.x + up * corner.y, SpriteAtlas::Place(paint.sprite, corner), color});
     }
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     EndItem(centre, paint.order, true);
@@ -100,7 +104,8 @@ void BlendList::AddParticle(const ParticleLook& look) {
     case ParticleFacing::Camera: {
         // Brought towards the eye, so that the ground and the figure it belongs to do not cut it.
         const Quat turn = view_.rotation * Quat::Euler(0, 0, look.angle);
-        AddQuad(look.position - sight * (half * 0.8F), turn * kRight * half, turn * kUp * (half * emitter.stretch), paint);
+        AddQuad(look.position - sight * (half * 0.8F), turn * kRight * half, turn * kUp * (half * emitter.stretch),
+                paint);
         break;
     }
     case ParticleFacing::Ground: {
@@ -131,7 +136,8 @@ void BlendList::AddLine(const LineRenderer& line) {
     }
     if (line.jitter > 0) points = Jagged(points, line.jitter);
     AddRibbon(points, line.width, {line.sprite, line.color, line.additive, kParticleOrder});
-    if (line.core.a > 0) AddRibbon(points, line.width * kCoreWidth, {line.sprite, line.core, line.additive, kParticleOrder});
+    if (line.core.a > 0)
+        AddRibbon(points, line.width * kCoreWidth, {line.sprite, line.core, line.additive, kParticleOrder});
 }
 
 void BlendList::AddDecal(const Projector& decal) {
@@ -161,7 +167,8 @@ void BlendList::AddContactShadow(const MeshRenderer& renderer, Vec3 sunlight) {
     AddQuad(foot, kRight * radius, kForward * radius, {SpriteShape::Shade, kShade, 0, kContactShadowOrder});
     // A longer smudge stands in for the cast shadow when the sun draws none.
     const Vec3 away = Vec3{sunlight.x, 0, sunlight.z}.Normalized() * radius;
-    AddQuad(foot + away * 1.1F, Cross(kUp, away) * 0.8F, away * 1.7F, {SpriteShape::Shade, kShade.WithAlpha(0.3F), 0, kContactShadowOrder});
+    AddQuad(foot + away * 1.1F, Cross(kUp, away) * 0.8F, away * 1.7F,
+            {SpriteShape::Shade, kShade.WithAlpha(0.3F), 0, kContactShadowOrder});
 }
 
 void BlendList::AddSceneEffects(Vec3 sunlight) {
@@ -191,7 +198,8 @@ void BlendList::Finish() {
     runs_.clear();
     for (const Item& item : items_) {
         const Run& run = item.run;
-        if (runs_.empty() || runs_.back().textured != run.textured || runs_.back().overEverything != run.overEverything) {
+        if (runs_.empty() || runs_.back().textured != run.textured ||
+            runs_.back().overEverything != run.overEverything) {
             runs_.push_back({sorted_.size(), 0, run.textured, run.overEverything});
         }
         runs_.back().count += run.count;

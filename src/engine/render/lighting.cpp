@@ -14,7 +14,8 @@ const Atmosphere& PlainAir() {
 Lighting::Lamp LampOf(const Light& light) {
     constexpr double kFlickerSpeed = 9, kFlickerLoop = 4096;
     const Vec3 position = light.object().Position();
-    const float waver = Noise({float(std::fmod(Clock::Time() * kFlickerSpeed, kFlickerLoop)), position.x + position.z}, 1);
+    const float waver =
+        Noise({float(std::fmod(Clock::Time() * kFlickerSpeed, kFlickerLoop)), position.x + position.z}, 1);
     return {position, std::max(light.range, 0.01F), Shaded(light.color, light.intensity * (1 - light.flicker * waver))};
 }
 
@@ -35,7 +36,8 @@ Lighting Lighting::OfScene(const View& view) {
             lighting.shadows = light->shadows;
         }
     }
-    std::ranges::stable_sort(lighting.lamps, {}, [&](const Lamp& lamp) { return DistanceBetween(lamp.position, view.eye); });
+    std::ranges::stable_sort(lighting.lamps, {},
+                             [&](const Lamp& lamp) { return DistanceBetween(lamp.position, view.eye); });
     if (Count(lighting.lamps) > kMostLamps) lighting.lamps.resize(kMostLamps);
     return lighting;
 }

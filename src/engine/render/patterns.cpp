@@ -27,7 +27,8 @@ public:
             for (int x = int(std::min(start.x, end.x) - margin); x <= int(std::max(start.x, end.x) + margin); ++x) {
                 const Vec2 p{float(x), float(y)};
                 const float along = Clamp01(Dot(p - start, run) / Dot(run, run));
-                const float cover = Clamp01(Lerp(width, width * tip, along) - DistanceBetween(p, start + run * along) + 0.5F);
+                const float cover =
+                    Clamp01(Lerp(width, width * tip, along) - DistanceBetween(p, start + run * along) + 0.5F);
                 At(x, y) = Lerp(At(x, y), shade, cover * 0.8F);
             }
         }
@@ -65,7 +66,8 @@ Cell CellAt(Vec2 place, int count, float irregularity) {
         for (int x = int(p.x) - 1; x <= int(p.x) + 1; ++x) {
             const std::uint32_t bits = Scramble((x + count) % count + (y + count) % count * 977 + 1);
             const auto part = [bits](unsigned shift) { return float((bits >> shift) & 0xFFU) / 255 - 0.5F; };
-            const Vec2 offset = p - Vec2{float(x) + 0.5F + part(0) * irregularity, float(y) + 0.5F + part(8) * irregularity};
+            const Vec2 offset =
+                p - Vec2{float(x) + 0.5F + part(0) * irregularity, float(y) + 0.5F + part(8) * irregularity};
             const float squared = Dot(offset, offset);
             second = std::min(second, std::max(squared, nearest));
             if (squared >= nearest) continue;
@@ -82,7 +84,8 @@ Cell BlockAt(Vec2 place, int across, int courses, float stagger) {
     const int course = int(place.y * float(courses));
     const float x = place.x * float(across) + stagger * float(course);
     const Vec2 offset{x - std::floor(x) - 0.5F, place.y * float(courses) - float(course) - 0.5F};
-    const float toEdge = std::min((0.5F - std::abs(offset.x)) * float(courses) / float(across), 0.5F - std::abs(offset.y));
+    const float toEdge =
+        std::min((0.5F - std::abs(offset.x)) * float(courses) / float(across), 0.5F - std::abs(offset.y));
     return {toEdge, Hash01(int(x) % across, course) * 2 - 1, offset};
 }
 
@@ -91,13 +94,15 @@ float Blotches(Vec2 place, int count, int seed) { return Noise(place * float(cou
 /// Dark joints, a tone for each stone and a painted highlight along its sunny edge.
 float Masonry(const Cell& cell, float joint, float depth) {
     const float bevel = SmoothRamp(joint * 3.5F, joint, cell.toEdge) * Dot(cell.offset.Normalized(), {0.6F, -0.8F});
-    return Lerp(-depth, 0.02F + cell.tone * 0.075F + bevel * 0.07F, SmoothRamp(joint * 0.3F, joint * 1.2F, cell.toEdge));
+    return Lerp(-depth, 0.02F + cell.tone * 0.075F + bevel * 0.07F,
+                SmoothRamp(joint * 0.3F, joint * 1.2F, cell.toEdge));
 }
 
 float Plate(Vec2 place) {
     const Cell cell = BlockAt(place, 2, 4, 0.5F);
     const float toRivet = DistanceBetween(Vec2{std::abs(cell.offset.x) * 2, std::abs(cell.offset.y)}, {0.87F, 0.37F});
-    return Masonry(cell, 0.022F, 0.3F) + 0.3F * SmoothRamp(0.03F, 0.015F, toRivet) - 0.15F * SmoothRamp(0.05F, 0.035F, toRivet);
+    return Masonry(cell, 0.022F, 0.3F) + 0.3F * SmoothRamp(0.03F, 0.015F, toRivet) -
+           0.15F * SmoothRamp(0.05F, 0.035F, toRivet);
 }
 
 Sheet Paint(Pattern pattern) {
@@ -144,7 +149,8 @@ Sheet Paint(Pattern pattern) {
         break;
     case Pattern::Cracks:
         sheet.Dabs(420, 40, 60, {10, 26}, 7, 0.7F, {-0.06F, 0.06F});
-        sheet.Wash([](Vec2 p) { return Masonry(CellAt(p, 6, 0.95F), 0.022F, 0.25F) * (0.62F + Blotches(p, 4, 3) * 0.45F); });
+        sheet.Wash(
+            [](Vec2 p) { return Masonry(CellAt(p, 6, 0.95F), 0.022F, 0.25F) * (0.62F + Blotches(p, 4, 3) * 0.45F); });
         break;
     case Pattern::Ripples:
         sheet.Dabs(260, 90, 8, {30, 70}, 7, 0.3F, {-0.07F, 0.06F});
@@ -160,7 +166,8 @@ Image PaintPair(Pattern ground, Pattern paving) {
     for (const Pattern pattern : {ground, paving}) {
         Sheet sheet = Paint(pattern);
         for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) image.At(x, y)[channel] = std::uint8_t(Clamp01(0.5F + sheet.At(x, y) / 2) * 255);
+            for (int x = 0; x < kSize; ++x)
+                image.At(x, y)[channel] = std::uint8_t(Clamp01(0.5F + sheet.At(x, y) / 2) * 255);
         }
         ++channel;
     }

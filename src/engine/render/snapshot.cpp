@@ -22,7 +22,8 @@ Image Shrink(const Image& large) {
                 for (int channel = 0; channel < 4; ++channel) sum[channel] += pixel[channel];
             }
             std::uint8_t* pixel = small.At(x, y);
-            for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(sum[channel] * 255 / std::max(sum[3], 1), 255);
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::min(sum[channel] * 255 / std::max(sum[3], 1), 255);
             pixel[3] = sum[3] / (kOversize * kOversize);
         }
     }
@@ -31,10 +32,11 @@ Image Shrink(const Image& large) {
 
 std::shared_ptr<Texture> Photograph(const std::vector<PosedMesh>& meshes, const SnapshotView& shot) {
     const Quat rotation = Quat::Looking(shot.target - shot.eye);
-    const Mat4 projection = Mat4::Perspective(shot.fieldOfView, float(shot.width) / float(shot.height), kNearClip, kFarClip);
+    const Mat4 projection =
+        Mat4::Perspective(shot.fieldOfView, float(shot.width) / float(shot.height), kNearClip, kFarClip);
     const View view{projection * Mat4::View(shot.eye, rotation), shot.eye, rotation};
-    return std::make_shared<Texture>(
-        Shrink(Renderer::Current()->DrawStudio(meshes, view, shot.width * kOversize, shot.height * kOversize, shot.background)));
+    return std::make_shared<Texture>(Shrink(Renderer::Current()->DrawStudio(meshes, view, shot.width * kOversize,
+                                                                            shot.height * kOversize, shot.background)));
 }
 
 void AddTree(std::vector<PosedMesh>& meshes, Ref<Object> object, const Mat4& matrix) {

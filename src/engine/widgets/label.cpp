@@ -80,7 +80,8 @@ int Label::CharacterCount() const {
 }
 
 void Label::Paint(Painter& painter, Vec2 room) const {
-    PaintText(painter, Block(), room, {color, align, effect, effectColor, gradientTop, gradientBottom, visibleCharacters});
+    PaintText(painter, Block(), room,
+              {color, align, effect, effectColor, gradientTop, gradientBottom, visibleCharacters});
 }
 
 void PaintText(Painter& painter, const TextBlock& block, Vec2 room, const TextInk& ink) {
@@ -97,7 +98,8 @@ void PaintText(Painter& painter, const TextBlock& block, Vec2 room, const TextIn
 
     ForEachLetter(ink, block, room, [&](const Letter& letter, Vec2 pen) {
         const Color color = letter.color.value_or(ink.color).WithAlpha(ink.color.a);
-        painter.Glyph(letter.font, letter.character, block.fontSize, pen, color * ink.gradientTop, color * ink.gradientBottom);
+        painter.Glyph(letter.font, letter.character, block.fontSize, pen, color * ink.gradientTop,
+                      color * ink.gradientBottom);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/data/content_check.h"
 #include "engine/data/schema.h"
+#include "engine/immediate/gui.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/atmosphere.h"
@@ -30,7 +31,6 @@
 #include "game/grid/tile.h"
 #include "game/units/ability_manager_qn.h"
 #include "game/units/unit_qn.h"
-#include "engine/immediate/gui.h"
 
 namespace sixfold {
 
@@ -207,7 +207,9 @@ Ref<Tile> GameControlQN::TileAtScreenPoint(Vec2 screenPoint) {
     return hit ? hit->collider->Get<Tile>() : nullptr;
 }
 
-bool GameControlQN::IsCursorOnUI(Vec2 screenPoint) { return Canvas::IsOverInterface(screenPoint) || Gui::Covers(screenPoint); }
+bool GameControlQN::IsCursorOnUI(Vec2 screenPoint) {
+    return Canvas::IsOverInterface(screenPoint) || Gui::Covers(screenPoint);
+}
 
 bool GameControlQN::IsObjectOnUI(Vec3 position) {
     const Ref<Camera> camera = Camera::Main();

@@ -21,10 +21,8 @@ struct QuestLink {
 };
 
 constexpr QuestLink kQuestChain[] = {
-    {"C1Q1", "StoryQ2", "C1Q2", "C1Q2R1", "C1Q2"},
-    {"C1Q2", "StoryQ3", "C1Q3", "C1Q3R1", "C1Q3"},
-    {"C1Q3", "StoryQ4", "C1Q4", "C1Q4R1", "C1Q4"},
-    {"C1Q4", "StoryQ5", "C1Q5", "C1Q5R1", "C1Q5"},
+    {"C1Q1", "StoryQ2", "C1Q2", "C1Q2R1", "C1Q2"},     {"C1Q2", "StoryQ3", "C1Q3", "C1Q3R1", "C1Q3"},
+    {"C1Q3", "StoryQ4", "C1Q4", "C1Q4R1", "C1Q4"},     {"C1Q4", "StoryQ5", "C1Q5", "C1Q5R1", "C1Q5"},
     {"C1Q5", "StoryQ6", "C2Q1", "TempEnding", "C1Q5"},
 };
 

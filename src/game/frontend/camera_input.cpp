@@ -4,9 +4,9 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/slider.h"
+#include "game/battle/game_control_qn.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/frontend/camera_control.h"
-#include "game/battle/game_control_qn.h"
 
 namespace sixfold {
 namespace {

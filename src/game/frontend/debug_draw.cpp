@@ -15,12 +15,14 @@ Color PathColor(std::size_t index, std::size_t count) {
 
 void DebugDraw::Cross(Vec3 point, float width, Color color, float duration) {
     const float half = width / 2;
-    for (const Vec3 corner : {Vec3{half, 0, half}, Vec3{-half, 0, half}}) DebugLines::Add(point + corner, point - corner, color, duration);
+    for (const Vec3 corner : {Vec3{half, 0, half}, Vec3{-half, 0, half}})
+        DebugLines::Add(point + corner, point - corner, color, duration);
 }
 
 void DebugDraw::Rect(Vec3 center, float width, float height, Color color, float duration) {
     const Vec3 right = kRight * (width / 2), ahead = kForward * (height / 2);
-    Rect(center + right + ahead, center + right - ahead, center - right - ahead, center - right + ahead, color, duration);
+    Rect(center + right + ahead, center + right - ahead, center - right - ahead, center - right + ahead, color,
+         duration);
 }
 
 void DebugDraw::Rect(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, Color color, float duration) {

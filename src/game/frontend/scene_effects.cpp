@@ -14,7 +14,8 @@ namespace {
 
 const RegisterComponents<Hover, IconSpin, ParralaxItem, AnimatedUVs, SelfDestroy, SelfDestruct, MaintainYRotation,
                          PlayTeleportParticle, WeaponRandomizer, RandomlyEnableItem, RandomizeStartAnim,
-                         TurnOffParticle, TurnOnParticle, RandomRotate, Rotate, OrbitBeamLaser, SelectionBases_EffectList>
+                         TurnOffParticle, TurnOnParticle, RandomRotate, Rotate, OrbitBeamLaser,
+                         SelectionBases_EffectList>
     registered;
 
 void TurnAboutOwnAxis(Object& object, Vec3 axis, float angle) {
@@ -31,8 +32,7 @@ void ShowOneOf(const std::vector<Ref<Object>>& items) {
 } // namespace
 
 void Hover::Describe(Schema<Hover>& schema) {
-    schema.Field("speed", &Hover::speed)
-        .Field("magnitude", &Hover::magnitude);
+    schema.Field("speed", &Hover::speed).Field("magnitude", &Hover::magnitude);
 }
 
 void Hover::OnStart() { offset = Decor::Range(-5.0F, 5.0F); }
@@ -42,9 +42,7 @@ void Hover::OnFrame() {
     object().SetPosition(object().Position() + object().Up() * (magnitude * swing * Clock::DeltaTime()));
 }
 
-void IconSpin::Describe(Schema<IconSpin>& schema) {
-    schema.Field("mRotationSpeed", &IconSpin::mRotationSpeed);
-}
+void IconSpin::Describe(Schema<IconSpin>& schema) { schema.Field("mRotationSpeed", &IconSpin::mRotationSpeed); }
 
 void IconSpin::OnFrame() {
     object().SetLocalRotation((Quat::Euler(0, mRotationSpeed, 0) * object().LocalRotation()).Normalized());
@@ -67,23 +65,19 @@ void ParralaxItem::OnFrame() {
     TurnAboutOwnAxis(object(), rotationAxis, rotationSpeed * Clock::DeltaTime());
 }
 
-void AnimatedUVs::Describe(Schema<AnimatedUVs>& schema) {
-    schema.Field("scrollSpeed", &AnimatedUVs::scrollSpeed);
-}
+void AnimatedUVs::Describe(Schema<AnimatedUVs>& schema) { schema.Field("scrollSpeed", &AnimatedUVs::scrollSpeed); }
 
 void AnimatedUVs::OnStart() { rend = Get<MeshRenderer>(); }
 
-void AnimatedUVs::OnFrame() { rend->OwnMaterial()->textureOffset = {static_cast<float>(Clock::Time() * scrollSpeed), 0}; }
-
-void SelfDestroy::Describe(Schema<SelfDestroy>& schema) {
-    schema.Field("timeToDestroy", &SelfDestroy::timeToDestroy);
+void AnimatedUVs::OnFrame() {
+    rend->OwnMaterial()->textureOffset = {static_cast<float>(Clock::Time() * scrollSpeed), 0};
 }
+
+void SelfDestroy::Describe(Schema<SelfDestroy>& schema) { schema.Field("timeToDestroy", &SelfDestroy::timeToDestroy); }
 
 void SelfDestroy::OnStart() { Destroy(Ref<Object>(object()), timeToDestroy); }
 
-void SelfDestruct::Describe(Schema<SelfDestruct>& schema) {
-    schema.Field("destroyTime", &SelfDestruct::destroyTime);
-}
+void SelfDestruct::Describe(Schema<SelfDestruct>& schema) { schema.Field("destroyTime", &SelfDestruct::destroyTime); }
 
 void SelfDestruct::OnFrame() {
     time += Clock::DeltaTime();
@@ -107,9 +101,7 @@ void PlayTeleportParticle::OnStart() {
     for (const Ref<ParticleSystem> system : {spark, smoke, teleport}) system->Play();
 }
 
-void WeaponRandomizer::Describe(Schema<WeaponRandomizer>& schema) {
-    schema.Field("items", &WeaponRandomizer::items);
-}
+void WeaponRandomizer::Describe(Schema<WeaponRandomizer>& schema) { schema.Field("items", &WeaponRandomizer::items); }
 
 void WeaponRandomizer::OnStart() {
     if (!items.empty()) ShowOneOf(items);
@@ -129,8 +121,7 @@ void RandomlyEnableItem::OnStart() {
 }
 
 void RandomizeStartAnim::Describe(Schema<RandomizeStartAnim>& schema) {
-    schema.Field("animBody", &RandomizeStartAnim::animBody)
-        .Field("makeBinary", &RandomizeStartAnim::makeBinary);
+    schema.Field("animBody", &RandomizeStartAnim::animBody).Field("makeBinary", &RandomizeStartAnim::makeBinary);
 }
 
 void RandomizeStartAnim::OnStart() {
@@ -192,7 +183,8 @@ void Rotate::OnFrame() {
         return;
     }
     TurnAboutOwnAxis(object(), kUp, rotateSpeed);
-    if (randomSpeed) rotateSpeed = Clamp(rotateSpeed + Clock::DeltaTime() * Decor::Range(-kDrift, kDrift), -kFastest, kFastest);
+    if (randomSpeed)
+        rotateSpeed = Clamp(rotateSpeed + Clock::DeltaTime() * Decor::Range(-kDrift, kDrift), -kFastest, kFastest);
 }
 
 void OrbitBeamLaser::Describe(Schema<OrbitBeamLaser>& schema) {

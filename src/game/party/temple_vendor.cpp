@@ -19,7 +19,6 @@ namespace {
 
 const RegisterComponents<TempleVendor> registered;
 
-
 } // namespace
 
 void TempleVendor::Describe(Schema<TempleVendor>& schema) {

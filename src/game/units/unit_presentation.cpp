@@ -3,6 +3,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scenes.h"
 #include "engine/render/particle_system.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
@@ -13,7 +14,6 @@
 #include "game/units/unit_qn_animation.h"
 #include "game/units/unit_qn_audio.h"
 #include "game/units/unit_support.h"
-#include "engine/core/scenes.h"
 
 namespace sixfold {
 namespace {

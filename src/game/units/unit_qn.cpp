@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/render/particle_system.h"
 #include "game/battle/game_control_qn.h"
+#include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/level_info.h"
@@ -14,7 +15,6 @@
 #include "game/units/unit_qn_animation.h"
 #include "game/units/unit_qn_audio.h"
 #include "game/units/unit_support.h"
-#include "game/battle/unit_control.h"
 
 namespace sixfold {
 namespace {
@@ -88,7 +88,8 @@ void UnitQN::OnStart() {
 }
 
 void UnitQN::OnFrame() {
-    const Ref<UnitQN> selected = UIWidgets::instance ? UIWidgets::instance->selectedPlayerUnit : UnitControl::selectedUnit;
+    const Ref<UnitQN> selected =
+        UIWidgets::instance ? UIWidgets::instance->selectedPlayerUnit : UnitControl::selectedUnit;
     Utility::SetActive(selectedIndicatorObj, selected == Ref<UnitQN>(this) && IsOfPlayerFaction() && !IsDestroyed());
     if (IsDestroyed()) Utility::SetActive(hiddenScannerEffect, false);
 }

@@ -249,7 +249,8 @@ float UnitQNAnimation::PlayRangeAttack(const std::string& abilityName) {
 
 void UnitQNAnimation::PlayAnimatorAbility(int abilIndex) {
     // A slot holds whatever the unit has learnt, so the animator is also told what kind of gesture suits it.
-    const AbilityPtr ability = unit && HasIndex(unit->unitAbilityList, abilIndex) ? unit->unitAbilityList[abilIndex] : nullptr;
+    const AbilityPtr ability =
+        unit && HasIndex(unit->unitAbilityList, abilIndex) ? unit->unitAbilityList[abilIndex] : nullptr;
     SetBool("Shooting", ability && IsShot(*ability));
     SetBool("Striking", ability && IsBlow(*ability));
     Trigger("Ability", abilIndex);

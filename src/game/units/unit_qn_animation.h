@@ -40,7 +40,8 @@ public:
     // With clip players: for each kind of action the object that plays it, and its variants.
     Ref<Object> meleeAttackAniBody, rangeAttackAniBody, idleAniBody, moveAniBody, hitAniBody, destroyAniBody;
     ClipList meleeAttackAniClip, rangeAttackAniClip, idleAniClip, moveAniClip, hitAniClip, destroyAniClip;
-    Ref<ClipAnimation> meleeAttackAnimation, rangeAttackAnimation, idleAnimation, moveAnimation, hitAnimation, destroyAnimation;
+    Ref<ClipAnimation> meleeAttackAnimation, rangeAttackAnimation, idleAnimation, moveAnimation, hitAnimation,
+        destroyAnimation;
 
     /// Seconds, by variant or ability slot.
     std::vector<float> meleeAttackAniDelay, rangeAttackAniDelay, abilityAniDelay, destroyAniDelay;

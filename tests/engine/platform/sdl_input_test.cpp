@@ -22,8 +22,10 @@ TEST(SdlInput, PointsBecomePixelsFromTheLowerLeftOnADenseDisplay) {
 }
 
 TEST(SdlInput, KeysMapToTheEndsOfTheirRuns) {
-    const std::pair<SDL_Keycode, Key> cases[] = {{SDLK_z, Key::Z}, {SDLK_9, Key::Digit9}, {SDLK_F12, Key::F12}, {SDLK_AC_BACK, Key::Escape}};
-    for (const auto& [code, key] : cases) EXPECT_EQ(Translated<KeyEvent>({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}}).key, key);
+    const std::pair<SDL_Keycode, Key> cases[] = {
+        {SDLK_z, Key::Z}, {SDLK_9, Key::Digit9}, {SDLK_F12, Key::F12}, {SDLK_AC_BACK, Key::Escape}};
+    for (const auto& [code, key] : cases)
+        EXPECT_EQ(Translated<KeyEvent>({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}}).key, key);
     EXPECT_FALSE(TranslateEvent({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_CAPSLOCK}}}, Screen::Size()));
 }
 

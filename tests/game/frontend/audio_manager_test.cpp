@@ -24,7 +24,9 @@ sound air: {layers: [{length: 3}]}
     static Asset<AudioClip> Sound(std::string_view name) { return Assets<AudioClip>::Find(name); }
     static AudioSource& Source(int ID) { return *AudioManager::audioObject.at(ID).source; }
     static bool InUse(int ID) { return AudioManager::audioObject.at(ID).inUse; }
-    void LoadManager(const std::string& fields) { LoadObjects("Sound: {base: Audio/Scene, AudioManager: {" + fields + "}}"); }
+    void LoadManager(const std::string& fields) {
+        LoadObjects("Sound: {base: Audio/Scene, AudioManager: {" + fields + "}}");
+    }
 };
 
 TEST_F(AudioManagerTest, TheFirstSoundMakesAManagerAndFreesItsSlotWhenItEnds) {
@@ -133,8 +135,9 @@ TEST_F(AudioManagerTest, MenuMusicLastsUntilABattleAndNeverDoubles) {
         bool battleInProgress;
         bool stays;
     };
-    for (const Case& test : {Case{"QV-C99", false, false}, Case{"QV-Bonus99", false, false}, Case{"Meadow", false, true},
-                             Case{"Meadow2", true, false}, Case{"QV-Story99", true, true}, Case{"QV-SaveMenu", true, true}}) {
+    for (const Case& test :
+         {Case{"QV-C99", false, false}, Case{"QV-Bonus99", false, false}, Case{"Meadow", false, true},
+          Case{"Meadow2", true, false}, Case{"QV-Story99", true, true}, Case{"QV-SaveMenu", true, true}}) {
         Restart();
         Prefs().SetInt(SlotKey(" Is Battle in Progress"), 0);
         LoadObjects("Music: {base: Audio/Menu Music}");

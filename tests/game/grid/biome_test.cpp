@@ -11,7 +11,8 @@ using BiomeTest = EngineTest;
 std::vector<BiomeCell> RiverBoard() {
     std::vector<BiomeCell> cells;
     for (int x = -5; x <= 5; ++x) {
-        for (int z = -5; z <= 5; ++z) cells.push_back({{float(x), 0, float(z)}, z == 0 ? Terrain::Water : Terrain::Ground});
+        for (int z = -5; z <= 5; ++z)
+            cells.push_back({{float(x), 0, float(z)}, z == 0 ? Terrain::Water : Terrain::Ground});
     }
     cells.front().terrain = Terrain::Pit;
     return cells;
@@ -38,7 +39,8 @@ TEST_F(BiomeTest, NoSceneryHidesATileFromTheOpeningCamera) {
             for (const Vertex& vertex : piece.mesh->vertices) {
                 const Vec3 point = piece.matrix.Point(vertex.position);
                 const Vec3 covered{point.x - point.y / kSightSlope, 0, point.z};
-                inTheWay += covered.x > board.min.x && covered.x < board.max.x && covered.z > board.min.z && covered.z < board.max.z;
+                inTheWay += covered.x > board.min.x && covered.x < board.max.x && covered.z > board.min.z &&
+                            covered.z < board.max.z;
             }
         }
         EXPECT_EQ(inTheWay, 0) << name;

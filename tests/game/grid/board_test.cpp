@@ -40,7 +40,7 @@ std::string BoardTest::AddLevel(TileType type, std::string rows, const std::stri
 }
 
 void BoardTest::PlayLevel(TileType type, const std::string& rows, const std::string& keys,
-                            const std::string& boardKeys) {
+                          const std::string& boardKeys) {
     LoadScene(AddLevel(type, rows, keys, boardKeys));
     RunUntilPlayerTurn();
     RunUntilIdle();

@@ -18,7 +18,7 @@ protected:
                          const std::string& boardKeys = "");
     /// Plays such a level up to the player's first turn.
     void PlayLevel(TileType type, const std::string& rows, const std::string& keys = "",
-                     const std::string& boardKeys = "");
+                   const std::string& boardKeys = "");
 
     /// "column,row" of each, in the list's order.
     static std::string Places(const TileList& tiles);

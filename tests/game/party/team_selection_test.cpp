@@ -1,3 +1,4 @@
+#include "engine/animation/clip_animation.h"
 #include "engine/core/lists.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/button.h"
@@ -6,6 +7,7 @@
 #include "game/battle/global_stats_qn.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
 #include "game/campaign/scene_flow.h"
+#include "game/party/character_viewer.h"
 #include "game/party/class_select.h"
 #include "game/party/hero_classes.h"
 #include "game/party/merc_manager.h"
@@ -18,8 +20,6 @@
 #include "playtest/controls.h"
 #include "playtest/fit_party.h"
 #include "support/interface_test.h"
-#include "engine/animation/clip_animation.h"
-#include "game/party/character_viewer.h"
 
 namespace sixfold {
 namespace {

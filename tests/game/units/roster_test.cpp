@@ -15,7 +15,8 @@ protected:
     /// Pits a new unit of the given template against a sturdy victim next to it, with a free tile on its other side.
     void Rehearse(const std::string& path) {
         const Ref<UnitQN> unit = UnitControl::InsertUnit(Templates::Find<UnitQN>(path), At(3, 0), 1, 0);
-        const Ref<UnitQN> victim = UnitControl::InsertUnit(Templates::Find<UnitQN>("Units/Dummy"), At(4, 0), kAllyFactionID, 0);
+        const Ref<UnitQN> victim =
+            UnitControl::InsertUnit(Templates::Find<UnitQN>("Units/Dummy"), At(4, 0), kAllyFactionID, 0);
         Step(2);
         victim->fullHP = victim->HP = unit->fullHP = unit->HP = 1000;
         victim->counterAttackRemain = 0;
@@ -58,9 +59,10 @@ TEST_F(RosterTest, EveryUnitAttacksUsesItsAbilitiesAndDiesWithoutAFault) {
 }
 
 TEST_F(RosterTest, DescriptionsAreWrittenFromTheEffects) {
-    const AbilityPtr ability =
-        Ability(R"(like: Curse, desp: "Ouch: <rules>.", effects: [HPDamage 4..6 Fire piercing, DodgeChance -0.1 for 2, Stun for 2])");
-    EXPECT_EQ(ability->desp, "Ouch: 4-6 fire damage through armour (+2 per level), -10% evasion, stunned for 2 rounds.");
+    const AbilityPtr ability = Ability(
+        R"(like: Curse, desp: "Ouch: <rules>.", effects: [HPDamage 4..6 Fire piercing, DodgeChance -0.1 for 2, Stun for 2])");
+    EXPECT_EQ(ability->desp,
+              "Ouch: 4-6 fire damage through armour (+2 per level), -10% evasion, stunned for 2 rounds.");
 }
 
 TEST_F(RosterTest, TheCheckFindsDefaultsThatSpoilContent) {
@@ -72,9 +74,11 @@ unit Coward: {like: [Person, Enemy], figure: Warg, fullHP: 1, courage: 0, pointR
   abilities: [Guard, Guard, Guard, Guard, Guard, Guard, Guard, Guard, Guard, Guard]}
 unit Twin: {like: Sniper, figure: Sniper Male, prefabID: 1})");
     const std::vector<std::string> problems = CheckContent();
-    for (const char* expected : {"'Free Lunch' can be used without", "'Ping' starts a chain", "no courage", "pointReward",
-                                 "nine abilities", "'Twin' needs a prefabID"}) {
-        EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& line) { return line.find(expected) != line.npos; })) << expected;
+    for (const char* expected : {"'Free Lunch' can be used without", "'Ping' starts a chain", "no courage",
+                                 "pointReward", "nine abilities", "'Twin' needs a prefabID"}) {
+        EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& line) {
+            return line.find(expected) != line.npos;
+        })) << expected;
     }
     EXPECT_THROW(Ability("targetType: Hostile"), ContentError) << "aoeRange left at 1";
 }

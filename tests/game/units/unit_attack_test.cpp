@@ -74,7 +74,8 @@ TEST_F(UnitAttackTest, AHeroWalksStrikesAndIsCountered) {
     EXPECT_EQ(enemy->HP, 90);
     EXPECT_EQ(hero->HP, 95);
     EXPECT_EQ(actionsCompleted, 2);
-    EXPECT_EQ(log, (std::vector<std::string>{"Tactical attacked Dummy for 10.", "Dummy counter-attack Tactical for 5."}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Tactical attacked Dummy for 10.", "Dummy counter-attack Tactical for 5."}));
     EXPECT_EQ(texts, (std::vector<std::string>{"10", "Counter Attack", "5"}));
     EXPECT_FALSE(hero->Attack(enemy)) << "one attack a turn";
 }

@@ -10,7 +10,9 @@ namespace {
 
 class UnitDeathTest : public UnitTest {
 protected:
-    void RunUntilBuried(Ref<UnitQN> unit) { ASSERT_TRUE(RunUntil([unit] { return unit->deathFinished; })); }
+    void RunUntilBuried(Ref<UnitQN> unit) {
+        ASSERT_TRUE(RunUntil([unit] { return unit->deathFinished; }));
+    }
 };
 
 TEST_F(UnitDeathTest, AUnitDiesOnceAndStaysDead) {

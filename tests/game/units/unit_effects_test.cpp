@@ -80,7 +80,8 @@ TEST_F(UnitEffectsTest, EffectsThatTriggerThemselvesApplyOnce) {
     hero->ApplyHeal(2);
     EXPECT_EQ(hero->meleeDamageMin, 10);
 
-    AbilityManagerQN::unitAbilityList[kPanicAbilityID] = Ability("like: Condition, name: Panic, effects: [CourageDamage 0.1 for 2]");
+    AbilityManagerQN::unitAbilityList[kPanicAbilityID] =
+        Ability("like: Condition, name: Panic, effects: [CourageDamage 0.1 for 2]");
     AbilityManagerQN::unitAbilityList[kPanicAbilityID]->ID = kPanicAbilityID;
     enemy->ReduceCourage(1);
     EXPECT_EQ(enemy->GetActiveDebuffEffectCount(), 1);
@@ -126,7 +127,8 @@ TEST_F(UnitEffectsTest, AnAuraReachesItsSideInRangeWhileItsSourceLives) {
 TEST_F(UnitEffectsTest, KillsAndDeathsFireTheirAbilities) {
     Fight("P a . . a");
     GivePassive(hero, "like: Passive, isOnEnemyKillAbility: true, effects: [DamageReduction 2 for 1]");
-    enemy->onDeathAbilityIDList = {Ability("like: Condition, targetType: EmptyTile, aoeRange: 1, effects: [HPDamage 4 for 2]")->ID};
+    enemy->onDeathAbilityIDList = {
+        Ability("like: Condition, targetType: EmptyTile, aoeRange: 1, effects: [HPDamage 4 for 2]")->ID};
     enemy->HP = 10;
     hero->Attack(enemy);
     RunUntilIdle();

@@ -68,7 +68,8 @@ void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {
     const int width = Screen::Width(), height = Screen::Height(), samples = Quality::Current().samples;
     const Ref<PostEffects> grading = GradingOf(cameras);
     const RenderTarget& resolved = grading ? RenderTarget::Fit(ungraded_, kPicture, width, height) : *frame_;
-    const RenderTarget& target = samples > 1 ? RenderTarget::Fit(multisampled_, kPicture, width, height, samples) : resolved;
+    const RenderTarget& target =
+        samples > 1 ? RenderTarget::Fit(multisampled_, kPicture, width, height, samples) : resolved;
 
     if (!cameras.front()->drawSky || cameras.front()->viewport != Rect{0, 0, 1, 1}) {
         target.Bind();
@@ -82,7 +83,8 @@ void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {
 }
 
 void Renderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
-    const View view{camera.ViewProjection(), camera.object().Position(), camera.object().Rotation(), camera.ShownLayers()};
+    const View view{camera.ViewProjection(), camera.object().Position(), camera.object().Rotation(),
+                    camera.ShownLayers()};
     const Lighting lighting = Lighting::OfScene(view);
     const RenderTarget* shadowMap = UpdateShadows(view, lighting);
     const Drawer::Meshes lit = SortOut({&meshes_.Still(), &meshes_.Moving()}, view);
@@ -97,7 +99,8 @@ void Renderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
     Clear(GL_DEPTH_BUFFER_BIT | (camera.drawSky ? GL_COLOR_BUFFER_BIT : 0), lighting.air->horizon);
     glDisable(GL_SCISSOR_TEST);
 
-    const auto firstClear = std::ranges::find_if(lit, [](const PosedMesh* posed) { return posed->material->color.a < 1; });
+    const auto firstClear =
+        std::ranges::find_if(lit, [](const PosedMesh* posed) { return posed->material->color.a < 1; });
     drawer_.DrawLit({lit.begin(), firstClear}, view, lighting, shadowMap);
     if (camera.drawSky) drawer_.DrawSky(camera, *lighting.air);
     drawer_.DrawLit({firstClear, lit.end()}, view, lighting, shadowMap);
@@ -143,7 +146,8 @@ Drawer::Meshes Renderer::SortOut(std::initializer_list<const std::vector<PosedMe
     return lit;
 }
 
-Image Renderer::DrawStudio(const std::vector<PosedMesh>& meshes, const View& view, int width, int height, Color background) {
+Image Renderer::DrawStudio(const std::vector<PosedMesh>& meshes, const View& view, int width, int height,
+                           Color background) {
     const RenderTarget target(kPicture, width, height);
     target.Bind();
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, Shaded(background, background.a));

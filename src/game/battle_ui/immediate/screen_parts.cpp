@@ -64,7 +64,8 @@ std::optional<int> IconGrid(Rect area, const std::string& name, int columns, con
     Gui::ScrollView(area, name, float(rows) * kGridPitch, [&] {
         for (int i = 0; i < Count(icons); ++i) {
             const int row = i / columns;
-            const Vec2 corner = area.Min() + Vec2{kEdgeGap, kEdgeGap} + Vec2{float(i % columns), float(row)} * kGridPitch;
+            const Vec2 corner =
+                area.Min() + Vec2{kEdgeGap, kEdgeGap} + Vec2{float(i % columns), float(row)} * kGridPitch;
             if (Gui::IconButton(IconArea(corner, icons[i].isChosen), icons[i])) clicked = i;
         }
     });

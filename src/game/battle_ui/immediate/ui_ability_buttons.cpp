@@ -82,7 +82,8 @@ void UIAbilityButtons::OnAbilityButton(int ID) {
 void UIAbilityButtons::Draw() {
     if (!selectedUnit) return;
     DrawAbilityButtons();
-    if (selectedUnit && !Gui::Tooltip().empty()) ShowTooltip(*selectedUnit->unitAbilityList.at(std::stoi(Gui::Tooltip())));
+    if (selectedUnit && !Gui::Tooltip().empty())
+        ShowTooltip(*selectedUnit->unitAbilityList.at(std::stoi(Gui::Tooltip())));
 }
 
 void UIAbilityButtons::DrawAbilityButtons() {

@@ -35,7 +35,8 @@ void UISetup::Describe(Schema<UISetup>& schema) {
 void UISetup::Check(Problems& problems) const {
     problems.Require(Get<UISetupUnit>() && Get<UIPerkMenu>(), "needs UISetupUnit and UIPerkMenu on its object");
     CheckSceneLink(problems, mainMenu);
-    for (const std::string& scene : randomNextScene ? nextScenes : std::vector{nextScene}) CheckSceneLink(problems, scene);
+    for (const std::string& scene : randomNextScene ? nextScenes : std::vector{nextScene})
+        CheckSceneLink(problems, scene);
 }
 
 void UISetup::OnWake() {

@@ -60,8 +60,8 @@ StatBlock DefenseOf(const UnitQN& unit) {
 }
 
 StatBlock MiscOf(const UnitQN& unit) {
-    return {"Misc:", "Mobility:\nSpeed:\nAbilities:",
-            fmt::format("{}\n{}\n", unit.GetMoveRange(), unit.GetTurnPriority())};
+    return {
+        "Misc:", "Mobility:\nSpeed:\nAbilities:", fmt::format("{}\n{}\n", unit.GetMoveRange(), unit.GetTurnPriority())};
 }
 
 } // namespace
@@ -142,8 +142,8 @@ void UISetupUnit::DrawSelectedUnit(const UnitQN& unit) {
     Gui::Text(SheetRows(-263, 28), unit.unitName, Title());
     Gui::Rule(SheetRows(-240, 10));
     DrawFramedIcon(FromCenter(-335, -228, 60, 60), unit.iconName, 3);
-    DrawColumns(FromCenter(-262, -218, 197, 44), "Hit Point:\nAction Point:",
-                fmt::format("{}\n{}", unit.fullHP, unit.fullAP), Highlighted(16));
+    DrawColumns(FromCenter(-262, -218, 197, 44),
+                "Hit Point:\nAction Point:", fmt::format("{}\n{}", unit.fullHP, unit.fullAP), Highlighted(16));
 
     const bool isDetailed = infoTab == InfoTab::Stats;
     if (isDetailed) {
