@@ -18,3 +18,6 @@ foreach(shard RANGE ${last_shard})
 endforeach()
 add_test(NAME campaign.1 COMMAND playtest campaign 1)
 add_test(NAME monkey COMMAND playtest --seed 7 monkey --inputs 5000)
+# The real program in a virtual screen, alone so that its waits hold.
+add_test(NAME real_window COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/real_window.sh $<TARGET_FILE:sixfold>)
+set_tests_properties(real_window PROPERTIES RUN_SERIAL TRUE)
