@@ -176,6 +176,17 @@ TEST_F(ExpansionFileTest, AMissingFileIsOfferedAndFetched) {
     EXPECT_TRUE(Reaches("QV-AAA"));
 }
 
+TEST_F(ExpansionFileTest, AFetchThatFailsLeavesTheScreenWaitingForTheFile) {
+    const Ref<ExpansionFileScreen> screen = Start();
+    screen->OnDownloadButtonPress();
+    Run(2);
+    EXPECT_TRUE(screen->buttonObj->IsActive());
+    EXPECT_EQ(Scenes::ActiveName(), "Start Screen");
+    EXPECT_EQ(screen->logtxt.find("downloading"), std::string::npos);
+    Put(phone, "content");
+    EXPECT_TRUE(Reaches("QV-AAA"));
+}
+
 TEST_F(ExpansionFileTest, ALoaderErrorIsShownOnceAndTheScreenStays) {
     Put(store, "");
     const Ref<ExpansionFileScreen> screen = Start();
