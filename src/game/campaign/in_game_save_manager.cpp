@@ -167,8 +167,11 @@ void InGameSaveManager::Check(Problems& problems) const {
     const Ref<UIWidgets> hub = problems.scene.empty() ? nullptr : FindFirst<UIWidgets>();
     if (!hub) return;
     for (const Ref<CollectibleQN> loot : hub->collectableList) {
-        if (loot && loot->isWinObjective)
-            problems.Add("the loot holds the objective item '" + loot->collectibleName + "'");
+        if (!loot) continue;
+        if (loot->isWinObjective) problems.Add("the loot holds the objective item '" + loot->collectibleName + "'");
+        if (!CollectibleQN::FindTemplate(loot->collectibleName)) {
+            problems.Add("the loot '" + loot->collectibleName + "' is no pick-up that a saved battle can find again");
+        }
     }
 }
 

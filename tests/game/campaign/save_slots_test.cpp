@@ -84,10 +84,11 @@ template Pickups/Second Purse: {base: Pickups/Coin Purse}
 scene Greedy:
   children:
     Saves: {InGameSaveManager: {}}
-    Hub: {UIWidgets: {collectableList: [template:Pickups/Coin Purse, template:Pickups/Relic]}})");
+    Hub: {UIWidgets: {collectableList: [template:Pickups/Coin Purse, template:Pickups/Relic, Stray]}}
+    Stray: {CollectibleQN: {collectibleName: Stray Coin}})");
     const std::vector<std::string> problems = CheckContent();
     for (const char* expected : {"'Units/Impostor' is saved as 'Warg'", "'Pickups/Second Purse' shares",
-                                 "Greedy: the loot holds the objective item 'Relic'"}) {
+                                 "Greedy: the loot holds the objective item 'Relic'", "'Stray Coin' is no pick-up"}) {
         EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& line) {
             return line.find(expected) != line.npos;
         })) << expected;
