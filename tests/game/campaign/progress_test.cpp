@@ -196,6 +196,22 @@ Leave: {TweenPosition: {}, ConfirmGameOver: {UIInventoryScreen: Inventory, inven
     EXPECT_FALSE(leave->UIInventoryScreen->IsOpen());
 }
 
+TEST_F(ProgressTest, AnExplanationShowsOnTheFirstVisitAndANewGameBringsBackOnlyTheTemples) {
+    const auto visit = [this](bool isTavern) {
+        LoadObjects(std::string("Sheet: {}\nGuide: {ControlInstructions: {explanationMenuObj: Sheet, isTavern: ") +
+                    (isTavern ? "true" : "false") + "}}");
+        return FindObject("Sheet") != nullptr;
+    };
+    WriteNewGameDefaults(true);
+    for (const bool isTavern : {true, false}) {
+        EXPECT_TRUE(visit(isTavern));
+        EXPECT_FALSE(visit(isTavern));
+    }
+    WriteNewGameDefaults(true);
+    EXPECT_FALSE(visit(true));
+    EXPECT_TRUE(visit(false));
+}
+
 TEST_F(ProgressTest, TheCampsWelcomeShowsInANewGameUntilItIsRead) {
     WriteNewGameDefaults(true);
     for (const bool isRead : {false, true}) {
