@@ -17,6 +17,8 @@ constexpr float kEntryFlightTime = 5;
 
 const RegisterComponents<UICreditsEntry, UICredits> registered;
 
+Ref<Button> ButtonOf(Ref<Object> object) { return object ? object->Get<Button>() : nullptr; }
+
 } // namespace
 
 void UICreditsEntry::Describe(Schema<UICreditsEntry>& schema) {
@@ -111,7 +113,9 @@ void UICredits::DestroyCredit() {
 void UICredits::NextCredit() {
     DestroyCredit();
     if (HasCreditLeft()) PublishCredit();
-    else if (!interfaceButtons.empty()) interfaceButtons.front()->Get<Button>()->ButtonClick();
+    else if (const Ref<Button> first = interfaceButtons.empty() ? nullptr : ButtonOf(interfaceButtons.front())) {
+        first->ButtonClick();
+    }
 }
 
 } // namespace sixfold
