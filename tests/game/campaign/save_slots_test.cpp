@@ -1,3 +1,4 @@
+#include "engine/data/content_check.h"
 #include "engine/prefs/prefs.h"
 #include "game/battle/global_stats_qn.h"
 #include "game/campaign/save_manager.h"
@@ -74,6 +75,24 @@ TEST_F(SaveSlotsTest, ALoadGoesOnByTheStateOfTheSlot) {
     MarkBattleInProgress();
     Screen()->LoadDataFromSave(0);
     EXPECT_EQ(Leave(), "QV-ChooseSaveToLoad");
+}
+
+TEST_F(SaveSlotsTest, TheCheckFindsWhatASavedBattleCouldNotFindAgain) {
+    AddContent(R"(
+unit Impostor: {like: [Person, Enemy], figure: Warg, fullHP: 1, courage: 1, pointReward: 1, unitName: Warg}
+template Pickups/Second Purse: {base: Pickups/Coin Purse}
+scene Greedy:
+  children:
+    Saves: {InGameSaveManager: {}}
+    Hub: {UIWidgets: {collectableList: [template:Pickups/Coin Purse, template:Pickups/Relic, Stray]}}
+    Stray: {CollectibleQN: {collectibleName: Stray Coin}})");
+    const std::vector<std::string> problems = CheckContent();
+    for (const char* expected : {"'Units/Impostor' is saved as 'Warg'", "'Pickups/Second Purse' shares",
+                                 "Greedy: the loot holds the objective item 'Relic'", "'Stray Coin' is no pick-up"}) {
+        EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& line) {
+            return line.find(expected) != line.npos;
+        })) << expected;
+    }
 }
 
 } // namespace
