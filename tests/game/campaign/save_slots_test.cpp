@@ -57,13 +57,13 @@ TEST_F(SaveSlotsTest, NothingOfTheOldGameSurvivesAndNoOtherSlotIsTouched) {
     EXPECT_EQ(ActiveSlot(), 1);
 }
 
-TEST_F(SaveSlotsTest, ALoadFindsEachClassWhereverTheListHasIt) {
+TEST_F(SaveSlotsTest, ALoadFindsEachClassWhereverTheListHasItAndKeepsEveryHeroInItsPlace) {
     const std::string classes[] = {"Bastion Male", "Flamethrower Male", "None", "Recon Female", "../x"};
     for (int hero = 0; const std::string& name : classes) Prefs().SetString(HeroKey(hero++, " Class", 2), name);
     Screen()->LoadDataFromSave(2);
     std::vector<std::string> loaded;
-    for (const Ref<UnitQN> unit : GlobalStatsQN::GetPlayerUnitList()) loaded.push_back(unit->unitName);
-    EXPECT_THAT(loaded, testing::ElementsAre("Bastion Male", "Flamethrower Male", "Recon Female"));
+    for (const Ref<UnitQN> unit : GlobalStatsQN::GetPlayerUnitList()) loaded.push_back(unit ? unit->unitName : "");
+    EXPECT_THAT(loaded, testing::ElementsAre("Bastion Male", "Flamethrower Male", "", "Recon Female", "", ""));
 }
 
 TEST_F(SaveSlotsTest, ALoadGoesOnByTheStateOfTheSlot) {
