@@ -204,6 +204,15 @@ TEST_F(GameControlTest, TheCheckRefusesALevelThatCannotBePlayedOrLeft) {
     for (const char* word : {"nextScene", "mainMenu", "six tiles", "UsePersistantData", "need rounds"}) {
         EXPECT_NE(found.find(word), std::string::npos) << word;
     }
+
+    for (const char* part : {"PatrolManager", "ProgressManager", "FactionSwitcher"}) FindObject(part)->SetActive(false);
+    FindObjectWithTag("XPManager")->SetActive(false);
+    problems.lines.clear();
+    GameControlQN::instance->Check(problems);
+    const std::string missing = fmt::to_string(fmt::join(problems.lines, "\n"));
+    for (const char* word : {"PatrolManager", "ProgressManager", "FactionSwitcher", "XPManager"}) {
+        EXPECT_NE(missing.find(word), std::string::npos) << word;
+    }
 }
 
 struct ExitCase {
