@@ -72,6 +72,17 @@ TEST_F(CameraTest, ADragPansAndCoastsWithinTheBounds) {
 
     DragLeft(180);
     EXPECT_EQ(Pivot().z, rig->maxPosZ);
+
+    // A frame long enough to more than use up the coast must not send the view back the other way.
+    rig->object().SetPosition({});
+    DragLeft(10);
+    const float coasting = Pivot().z;
+    StepLong(0.5F);
+    const float stopped = Pivot().z;
+    EXPECT_GE(stopped, coasting);
+    EXPECT_EQ(rig->moveMagnitude, 0);
+    Run(1);
+    EXPECT_EQ(Pivot().z, stopped);
 }
 
 TEST_F(CameraTest, AGlideEndsEvenWhenItsTargetIsOutOfBounds) {
