@@ -1,10 +1,5 @@
 include(GoogleTest)
-set(test_environment "")
-if(SIXFOLD_SANITIZE)
-    set(test_environment "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leak_suppressions.txt:print_suppressions=0")
-endif()
-gtest_discover_tests(sixfold_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                     PROPERTIES LABELS unit ENVIRONMENT "${test_environment}")
+gtest_discover_tests(sixfold_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 
 add_test(NAME content COMMAND playtest check)
 
