@@ -177,6 +177,8 @@ public:
 
     /// Whether a window covers the board.
     bool IsAnyWindowOpen() const;
+    /// Whether a question or a tutorial's dialog waits for an answer. Messages and the round banner do not count.
+    bool IsDialogOpen() const;
 
     // The battle screens
     Ref<UIWidgetsHUD> uiHUD;
@@ -340,6 +342,7 @@ private:
     Routine CloseMessageDialog();
 
     bool areaSearched_ = false;
+    std::vector<Ref<UIConfirmDialog>> dialogs_;
 };
 
 } // namespace sixfold
