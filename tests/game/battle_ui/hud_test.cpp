@@ -76,6 +76,35 @@ TEST_F(HudTest, UndoRefundsOnlyAMoveThatIsReallyTakenBack) {
     EXPECT_EQ(Hero(1)->AP, points);
 }
 
+TEST_F(HudTest, AnAimGivenUpKeepsTheWalkUndoableButAShotTakesTheChance) {
+    Start();
+    Select(Hero(1));
+    Hero(1)->Move(At(1, 1), false);
+    RunUntilIdle();
+    ASSERT_TRUE(Hub().IsUndoMoveOffered());
+    const auto& abilities = Hero(1)->unitAbilityList;
+    const auto aimed = std::ranges::find_if(abilities, [](const AbilityPtr& ability) {
+        return ability->requireTargetSelection && ability->targetType == AbilityTargetType::AllUnits;
+    });
+    ASSERT_NE(aimed, abilities.end());
+    const int slot = static_cast<int>(aimed - abilities.begin());
+    Hero(1)->AP = 200;
+    UIWidgetsAbilityButtons& bar = *Hub().uiAbilityButtons;
+
+    bar.OnActivateAbilityStandalone(slot);
+    EXPECT_FALSE(Hub().IsUndoMoveOffered());
+    bar.OnActivateAbilityStandalone(slot);
+    EXPECT_FALSE(GridManager::IsInTargetTileSelectMode());
+    EXPECT_TRUE(Hub().IsUndoMoveOffered());
+
+    bar.OnActivateAbilityStandalone(slot);
+    Hero(1)->UnitAbilityTargetSelected(At(1, 0));
+    RunUntilIdle();
+    ASSERT_EQ((*aimed)->useCount, 1);
+    bar.ExitUnitAbilityTargetSelect();
+    EXPECT_FALSE(Hub().IsUndoMoveOffered());
+}
+
 TEST_F(HudTest, EveryRefusalOfAnAbilityIsExplained) {
     Start();
     UnitQN& hero = *Hero(0);

@@ -141,6 +141,7 @@ public:
     void EnableStartButton();
     void ShowUndoMoveButton();
     void HideUndoMoveButton();
+    bool IsUndoMoveOffered() const { return undoOffered_; }
     void OnUndoMoveBUtton();
     void ShowConfirmMoveButton();
     void HideConfirmMoveButton();
@@ -342,6 +343,7 @@ private:
     Routine CloseMessageDialog();
 
     bool areaSearched_ = false;
+    bool undoOffered_ = false;
     std::vector<Ref<UIConfirmDialog>> dialogs_;
 };
 

@@ -119,9 +119,15 @@ void UIWidgets::EnableStartButton() {
     if (shutters) shutters->OpenShutters();
 }
 
-void UIWidgets::ShowUndoMoveButton() { PlayUndoTween(undoMoveTween, true); }
+void UIWidgets::ShowUndoMoveButton() {
+    undoOffered_ = true;
+    PlayUndoTween(undoMoveTween, true);
+}
 
-void UIWidgets::HideUndoMoveButton() { PlayUndoTween(undoMoveTween, false); }
+void UIWidgets::HideUndoMoveButton() {
+    undoOffered_ = false;
+    PlayUndoTween(undoMoveTween, false);
+}
 
 void UIWidgets::OnUndoMoveBUtton() {
     const Ref<UnitQN> unit = UnitControl::selectedUnit;
