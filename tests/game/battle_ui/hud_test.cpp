@@ -1,4 +1,5 @@
 #include "engine/core/scenes.h"
+#include "engine/widgets/tween.h"
 #include "game/battle/global_stats_qn.h"
 #include "game/battle_ui/screens_fixture.h"
 #include "game/battle_ui/widgets/ui_widgets_ability_buttons.h"
@@ -195,6 +196,17 @@ TEST_P(GoldAwardTest, VictoryPaysOnceByDifficulty) {
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, GoldAwardTest,
                          testing::Values(Award{0.25F, 90}, Award{0.5F, 141}, Award{1, 166}));
+
+TEST_F(HudTest, ABattleWonDuringTheComputersTurnLeavesNoSpeedButtonOnTheSpoils) {
+    Start();
+    Hub().uiHUD->OnNewEndTurnPress();
+    ASSERT_TRUE(RunUntil([] { return Hub().fastForwardTween->Progress() == 1; }));
+    GameControlQN::BattleEnded(0);
+    Run(3);
+    Hub().OnSearchArea();
+    Run(1);
+    EXPECT_EQ(Hub().fastForwardTween->Progress(), 0);
+}
 
 TEST_F(HudTest, ScoreAddsUpAfterAVictoryAndShowsTheStoredPointsAfterADefeat) {
     Start();
