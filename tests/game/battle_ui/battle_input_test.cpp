@@ -98,6 +98,9 @@ TEST_F(BattleInputTest, PerkSelectionWrapsAndNoPerksMeansNoMenu) {
     EXPECT_EQ(Hub().uiPerkMenu->selectedPerk, PerkManagerQN::perkList.back());
     Press(Key::Right);
     EXPECT_EQ(Hub().uiPerkMenu->selectedPerkID, 0);
+    Press(Key::Space);
+    EXPECT_TRUE(Hub().uiPerkMenu->isOn);
+    EXPECT_EQ(State(), MenuState::CommandSelect) << "a perk chosen, or refused, leaves the menu in charge";
     Press(Key::C);
 
     PerkManagerQN::perkList.clear();
