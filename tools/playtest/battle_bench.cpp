@@ -11,9 +11,9 @@
 namespace sixfold {
 namespace {
 
-constexpr const char* kLevelName = "Six Against Ten";
+constexpr const char* kLevelName = "Six Against Ten Bench";
 constexpr const char* kLevel = R"(
-level Six Against Ten:
+level Six Against Ten Bench:
   biome: ruins
   partyLevel: 3
   rules: {nextScene: Main Menu, mainMenu: Main Menu}

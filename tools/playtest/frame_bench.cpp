@@ -23,6 +23,7 @@ std::string LargestBattle(Player& player) {
     std::pair<int, std::string> largest;
     WriteFitParty(1);
     for (const std::string& scene : BattleScenes()) {
+        // The levels that benchmarks make for themselves end in "Bench".
         if (!player.Content().Has("level", scene) || scene.ends_with("Bench")) continue;
         player.LoadScene(scene);
         int size = 0;

@@ -91,6 +91,24 @@ TEST_F(DrawingTest, ThingsShowWhereTheCameraSaysUnlessTheirLayerIsHidden) {
     EXPECT_NE(ColorAt(moving), kGreen);
 }
 
+TEST_F(DrawingTest, OnlyTheLowestQualityLeavesASlantedEdgeJagged) {
+    FindObject("Still")->SetRotation(Quat::Euler(0, 30, 0));
+    for (int level = 0; level < Count(Quality::kLevels); ++level) {
+        Quality::SetLevel(level);
+        const Image picture = game_->Capture();
+        int between = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Color pixel = PixelOf(picture, x, y);
+                const float redness = pixel.r - std::max(pixel.g, pixel.b);
+                between += redness > 0.2F && redness < 0.8F ? 1 : 0;
+            }
+        }
+        if (level == 0) EXPECT_EQ(between, 0);
+        else EXPECT_GT(between, 3) << Quality::kLevels.at(level).name;
+    }
+}
+
 TEST_F(DrawingTest, KeptShadowsFollowTheSceneAndMovingOnesFollowTheLight) {
     EXPECT_TRUE(IsShaded(kStillShadow));
     EXPECT_FALSE(IsShaded(kMovingShadow));

@@ -20,9 +20,11 @@ enum Switch : unsigned {
     kDepthOnly = 1U << 5U,
     kTextured = 1U << 6U,
     kSky = 1U << 7U,
+    kGraded = 1U << 8U,
+    kSmooth = 1U << 9U,
 };
-constexpr std::array kSwitchNames{"MOVING", "PATTERN",    "SHADOWS",  "SOFT_SHADOWS",
-                                  "LAMPS",  "DEPTH_ONLY", "TEXTURED", "SKY"};
+constexpr std::array kSwitchNames{"MOVING",     "PATTERN",  "SHADOWS", "SOFT_SHADOWS", "LAMPS",
+                                  "DEPTH_ONLY", "TEXTURED", "SKY",     "GRADED",       "SMOOTH"};
 constexpr int kShadowUnit = 1;
 
 unsigned If(bool condition, Switch flag) { return condition ? flag : 0U; }
@@ -178,12 +180,14 @@ void Drawer::DrawBlended(const BlendList& list, const View& view) {
     }
 }
 
-void Drawer::DrawGraded(const RenderTarget& picture, const PostEffects& effects) {
+void Drawer::DrawFinished(const RenderTarget& picture, const PostEffects* effects, bool smooth) {
     State{.testDepth = false}.Apply();
-    Program& program = Use(shaders::kWholeView, 0);
-    program.Set("uGrade", effects.contrast, effects.saturation, effects.vignette, 0);
-    program.Set("uShadows", effects.shadows);
-    program.Set("uHighlights", effects.highlights);
+    Program& program = Use(shaders::kWholeView, If(effects != nullptr, kGraded) | If(smooth, kSmooth));
+    if (effects) {
+        program.Set("uGrade", effects->contrast, effects->saturation, effects->vignette, 0);
+        program.Set("uShadows", effects->shadows);
+        program.Set("uHighlights", effects->highlights);
+    }
     picture.BindTexture(0);
     DrawWholeView();
 }

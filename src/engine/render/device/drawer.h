@@ -23,7 +23,9 @@ public:
     /// Fills what nothing was drawn on yet.
     void DrawSky(const Camera& camera, const Atmosphere& air);
     void DrawBlended(const BlendList& list, const View& view);
-    void DrawGraded(const RenderTarget& picture, const PostEffects& effects);
+    /// Copies the picture to the bound target, graded by `effects` unless that is null, and with its jagged edges
+    /// softened if `smooth`.
+    void DrawFinished(const RenderTarget& picture, const PostEffects* effects, bool smooth);
     void DrawOverlay(const Overlay& overlay);
 
 private:

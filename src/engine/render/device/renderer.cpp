@@ -65,9 +65,12 @@ void Renderer::DrawFrame() {
 
 void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {
     meshes_.Gather();
-    const int width = Screen::Width(), height = Screen::Height(), samples = Quality::Current().samples;
+    const QualityLevel& quality = Quality::Current();
+    const int width = Screen::Width(), height = Screen::Height(), samples = quality.samples;
+    const bool smooth = samples == 1 && quality.smoothEdges;
     const Ref<PostEffects> grading = GradingOf(cameras);
-    const RenderTarget& resolved = grading ? RenderTarget::Fit(ungraded_, kPicture, width, height) : *frame_;
+    const bool finish = grading || smooth;
+    const RenderTarget& resolved = finish ? RenderTarget::Fit(ungraded_, kPicture, width, height) : *frame_;
     const RenderTarget& target =
         samples > 1 ? RenderTarget::Fit(multisampled_, kPicture, width, height, samples) : resolved;
 
@@ -77,9 +80,9 @@ void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {
     }
     for (const Camera* camera : cameras) DrawCamera(*camera, target);
     if (samples > 1) target.CopyTo(&resolved);
-    if (!grading) return;
+    if (!finish) return;
     frame_->Bind();
-    drawer_.DrawGraded(resolved, *grading);
+    drawer_.DrawFinished(resolved, grading ? &*grading : nullptr, smooth);
 }
 
 void Renderer::DrawCamera(const Camera& camera, const RenderTarget& target) {

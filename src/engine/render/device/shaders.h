@@ -149,7 +149,8 @@ void main() {
 #endif
 )";
 
-/// One triangle over the whole view. With SKY it paints the sky; otherwise it grades the finished picture.
+/// One triangle over the whole view. With SKY it paints the sky; otherwise it copies the finished picture, softening
+/// its jagged edges with SMOOTH and grading it with GRADED.
 inline constexpr const char* kWholeView = R"(
 VARYING vec2 vPlace;
 
@@ -174,12 +175,50 @@ uniform vec4 uGrade; // Contrast, saturation, vignette.
 uniform vec4 uShadows, uHighlights;
 out vec4 oColor;
 
+float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+
+#ifdef SMOOTH
+float BrightnessAt(ivec2 at) {
+    return Brightness(texelFetch(uImage, clamp(at, ivec2(0), textureSize(uImage, 0) - 1), 0).rgb);
+}
+
+// Where the corners around a pixel differ enough to make an edge, blends along that edge: across a staircase
+// of pixels this gives back the slope that was drawn.
+vec3 Smoothed(ivec2 at) {
+    vec3 middle = texelFetch(uImage, at, 0).rgb;
+    float m = Brightness(middle);
+    float nw = BrightnessAt(at + ivec2(-1, 1)), ne = BrightnessAt(at + ivec2(1, 1));
+    float sw = BrightnessAt(at + ivec2(-1, -1)), se = BrightnessAt(at + ivec2(1, -1));
+    float lowest = min(m, min(min(nw, ne), min(sw, se)));
+    float highest = max(m, max(max(nw, ne), max(sw, se)));
+    if (highest - lowest < max(0.0625, highest * 0.125)) return middle;
+
+    vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
+    float blur = max((nw + ne + sw + se) / 32.0, 1.0 / 128.0);
+    vec2 texel = 1.0 / vec2(textureSize(uImage, 0));
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + blur), -8.0, 8.0) * texel;
+    vec2 place = (vec2(at) + 0.5) * texel;
+    vec3 near = 0.5 * (texture(uImage, place - along / 6.0).rgb + texture(uImage, place + along / 6.0).rgb);
+    vec3 far = 0.5 * (texture(uImage, place - along / 2.0).rgb + texture(uImage, place + along / 2.0).rgb);
+    vec3 wide = 0.5 * (near + far);
+    float brightness = Brightness(wide);
+    return brightness < lowest || brightness > highest ? near : wide;
+}
+#endif
+
 void main() {
+#ifdef SMOOTH
+    vec3 color = Smoothed(ivec2(gl_FragCoord.xy));
+#else
     vec3 color = texelFetch(uImage, ivec2(gl_FragCoord.xy), 0).rgb;
-    float brightness = dot(color, vec3(0.3, 0.59, 0.11));
+#endif
+#ifdef GRADED
+    float brightness = Brightness(color);
     color = (mix(vec3(brightness), color, uGrade.y) - 0.42) * uGrade.x + 0.42;
     color *= mix(uShadows.rgb, uHighlights.rgb, brightness);
-    oColor = vec4(color * (1.0 - uGrade.z * smoothstep(0.3, 2.0, dot(vPlace, vPlace))), 1.0);
+    color *= 1.0 - uGrade.z * smoothstep(0.3, 2.0, dot(vPlace, vPlace));
+#endif
+    oColor = vec4(color, 1.0);
 }
 #endif
 )";
