@@ -8,3 +8,16 @@ foreach(script IN LISTS play_scripts)
     cmake_path(GET script STEM name)
     add_test(NAME play.${name} COMMAND playtest run ${script})
 endforeach()
+
+# A share of the long runs: every battle once, the first campaign, and a short run of random input.
+set(battle_shards 8)
+math(EXPR last_shard "${battle_shards} - 1")
+foreach(shard RANGE ${last_shard})
+    add_test(NAME battles.${shard}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/every_battle.sh $<TARGET_FILE:playtest> ${shard} ${battle_shards})
+endforeach()
+add_test(NAME campaign.1 COMMAND playtest campaign 1)
+add_test(NAME monkey COMMAND playtest --seed 7 monkey --inputs 5000)
+# The real program in a virtual screen, alone so that its waits hold.
+add_test(NAME real_window COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/real_window.sh $<TARGET_FILE:sixfold>)
+set_tests_properties(real_window PROPERTIES RUN_SERIAL TRUE)

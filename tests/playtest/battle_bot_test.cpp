@@ -8,6 +8,7 @@
 #include "game/battle/lever_manager.h"
 #include "game/battle/unit_control.h"
 #include "game/frontend/option_keys.h"
+#include "game/grid/grid_types.h"
 #include "game/units/unit_qn.h"
 #include "playtest/fit_party.h"
 
@@ -61,22 +62,31 @@ private:
     int levels_ = 0;
 };
 
-class BotTurnModeTest : public BattleBotTest, public testing::WithParamInterface<int> {};
+class BotTurnModeTest : public BattleBotTest, public testing::WithParamInterface<std::tuple<TurnMode, TileType>> {};
 
-/// Each turn mode with each move order, between them on both boards and under both action-point rules.
+/// Each turn mode on each kind of board, with each move order and under both action-point rules.
 TEST_P(BotTurnModeTest, WinsAnEasyBattle) {
+    const auto [mode, board] = GetParam();
     for (int order = 0; order < 3; ++order) {
-        const int variant = GetParam() + order;
-        const std::string level =
-            fmt::format("use: Bot Ground, board: {{type: {}}}, rules: {{turnMode: {}, moveOrder: {}}}",
-                        variant / 2 % 2 == 0 ? "Hex" : "Square", EnumName(static_cast<TurnMode>(GetParam())),
-                        EnumName(static_cast<MoveOrder>(order)));
-        Enter(level, variant % 2);
-        EXPECT_TRUE(PlayBattle(player).won) << level;
+        for (int battleMode = 0; battleMode < 2; ++battleMode) {
+            const std::string level =
+                fmt::format("use: Bot Ground, board: {{type: {}}}, rules: {{turnMode: {}, moveOrder: {}}}",
+                            EnumName(board), EnumName(mode), EnumName(static_cast<MoveOrder>(order)));
+            Enter(level, battleMode);
+            EXPECT_TRUE(PlayBattle(player).won) << level << ", battle mode " << battleMode;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TurnModes, BotTurnModeTest, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(
+    TurnModes, BotTurnModeTest,
+    testing::Combine(testing::Values(TurnMode::FactionAllUnitPerTurn, TurnMode::FactionSingleUnitPerTurnSingle,
+                                     TurnMode::FactionSingleUnitPerTurnAll, TurnMode::SingleUnitPerTurn,
+                                     TurnMode::SingleUnitRealTime, TurnMode::SingleUnitRealTimeNoRound),
+                     testing::Values(TileType::Hex, TileType::Square)),
+    [](const testing::TestParamInfo<BotTurnModeTest::ParamType>& info) {
+        return fmt::format("{}On{}", EnumName(std::get<0>(info.param)), EnumName(std::get<1>(info.param)));
+    });
 
 TEST_F(BattleBotTest, TheSeedAloneDecidesTheBattle) {
     const auto digest = [&](std::uint64_t seed) {

@@ -42,6 +42,8 @@ void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_->Step(kFrameTime);
 }
 
+void EngineTest::StepLong(float seconds) { engine_->Step(seconds); }
+
 void EngineTest::Run(float seconds) { Step(RoundToInt(seconds / kFrameTime)); }
 
 bool EngineTest::RunUntil(const std::function<bool()>& done, float seconds) {

@@ -26,6 +26,8 @@ protected:
     void LoadObjects(std::string_view children);
 
     void Step(int frames = 1);
+    /// One frame that takes `seconds`, as a hitch of the machine would.
+    void StepLong(float seconds);
     void Run(float seconds);
     /// Steps until `done` holds; false if it does not within `seconds`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds = 60);

@@ -1,4 +1,5 @@
 // The script steps that need nothing but the engine's core.
+#include "engine/core/clock.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scenes.h"
 #include "engine/data/content_index.h"
@@ -89,6 +90,8 @@ const ScriptStep steps[] = {
     {"wheel NOTCHES", [](Player& player, Args args) { player.Send(WheelEvent{args.Float(0)}); }},
     {"type TEXT", [](Player& player, Args args) { player.Type(args.Text(0)); }},
     {"wait SECONDS", [](Player& player, Args args) { player.Wait(args.Float(0)); }},
+    // As a pause menu or the battle's speed buttons set it.
+    {"time scale VALUE", [](Player& /*player*/, Args args) { Clock::SetTimeScale(args.Float(0)); }},
     {"restart", &StartAgain<&Player::Restart>},
     {"kill", &StartAgain<&Player::Kill>},
     {"expect scene NAME", &ExpectScene},

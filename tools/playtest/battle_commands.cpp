@@ -1,7 +1,9 @@
 // The commands `battle` and `balance`, and the script steps that act on a battle.
 #include "playtest/battle_commands.h"
 
+#include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
+#include "game/battle/game_control_qn.h"
 #include "game/campaign/slot_keys.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/grid_manager.h"
@@ -11,6 +13,7 @@
 #include "playtest/battle_bot.h"
 #include "playtest/board_touch.h"
 #include "playtest/content_commands.h"
+#include "playtest/controls.h"
 #include "playtest/fit_party.h"
 #include "playtest/script.h"
 
@@ -34,19 +37,57 @@ std::vector<std::string> ParseClasses(const std::string& text) {
 /// The companion is freed on the Ashen Road while the heroes are of level 3.
 bool HasCompanionIn(const std::string& scene) { return scene.starts_with("QV-") && PartyLevelOf(scene) > 3; }
 
-BattleOutcome PlayWithFitParty(Player& player, const std::string& scene, const Command::Arguments& arguments) {
-    SetRuleOptions(arguments);
+/// The Ashen Road's slots come first on the slot screens, the Long Muster's after them.
+constexpr int kAshenRoadSlots = 3;
+
+/// The slot's own party, and its battle in progress if it has one, as a player comes back to them after a crash:
+/// the slot's load reads the party, then offers to continue the battle.
+void ComeBackThroughTheSlot(Player& player, const std::string& scene) {
+    const bool saved = IsBattleInProgress();
+    player.LoadScene(ActiveSlot() < kAshenRoadSlots ? "QV-LoadMenu" : "LoadMenu");
+    ClickControl(player, fmt::format("Slot {}", ActiveSlot() + 1));
+    ClickControl(player, "Load");
+    if (saved) {
+        ClickControl(player, "Continue Battle");
+        if (!player.WaitUntil([&] { return Scenes::ActiveName() == scene; })) throw PlayFailure("no way back in");
+        return;
+    }
+    // On to camp, past the loading screens, and from there into the battle afresh.
+    if (!player.WaitUntil([] { return Scenes::ActiveName().find("Load") == std::string::npos; }))
+        throw PlayFailure("the slot does not load");
+    player.LoadScene(scene);
+}
+
+void EnterWithFitParty(Player& player, const std::string& scene, const Command::Arguments& arguments) {
     const std::string& level = arguments.at("--party-level");
     WriteFitParty(level.empty() ? PartyLevelOf(scene) : ParseInt(level), ParseClasses(arguments.at("--party")));
     if (HasCompanionIn(scene)) Prefs().SetFlag(SlotKey(" UlfInParty"), true);
     player.LoadScene(scene);
+}
+
+/// With `interruptAfter` turns, kills the game as a crash would after that many of the player's turns and comes back
+/// to the battle; one that no slot keeps begins again.
+BattleOutcome PlayWithFitParty(Player& player, const std::string& scene, const Command::Arguments& arguments,
+                               int interruptAfter = 0) {
+    SetRuleOptions(arguments);
+    EnterWithFitParty(player, scene, arguments);
+    if (interruptAfter > 0) {
+        PlayTurns(player, interruptAfter);
+        if (!GameControlQN::battleEnded) {
+            const bool keptBySlot = GameControlQN::LoadMode() == LoadMode::UsePersistantData;
+            player.Note(fmt::format("killed after {} turns", interruptAfter));
+            player.Kill();
+            if (keptBySlot) ComeBackThroughTheSlot(player, scene);
+            else EnterWithFitParty(player, scene, arguments);
+        }
+    }
     return PlayBattle(player, {ParseInt(arguments.at("--abilities")), !arguments.at("--passive").empty()});
 }
 
 void PlayOneBattle(Player& player, const Command::Arguments& arguments, Report& report) {
     const std::string& scene = arguments.at("SCENE");
     if (!Contains(BattleScenes(), scene)) throw PlayFailure("there is no battle '" + scene + "'");
-    const BattleOutcome outcome = PlayWithFitParty(player, scene, arguments);
+    const BattleOutcome outcome = PlayWithFitParty(player, scene, arguments, ParseInt(arguments.at("--interrupt")));
     report.Set("result", outcome.won ? "won" : "lost");
     report.Set("rounds", outcome.rounds);
     report.Set("digest", outcome.digest);
@@ -88,7 +129,12 @@ std::vector<Command::Parameter> WithBattleOptions(std::vector<Command::Parameter
 }
 
 const Command battle({"battle", "Let the bot play a battle with a party fit for it",
-                      WithBattleOptions({{"SCENE", "The level"}}), &PlayOneBattle});
+                      WithBattleOptions({{"SCENE", "The level"},
+                                         {"--interrupt",
+                                          "Kill the game after this many of the player's turns, "
+                                          "then continue the battle",
+                                          "0"}}),
+                      &PlayOneBattle});
 const Command balance({"balance", "Let the bot play battles again and again, and count its wins",
                        WithBattleOptions({{"PREFIX", "What the levels' names begin with"},
                                           {"--runs", "How often each is played", "10"}}),

@@ -15,8 +15,11 @@ namespace {
 void Check(Player& player, const Command::Arguments& /*arguments*/, Report& report) {
     SceneLinks links;
     std::vector<std::string> errors = CheckContent(&links);
-    for (const std::string& scene : UnreachableScenes(links)) {
-        errors.push_back(fmt::format("the scene '{}' cannot be reached from the start screen", scene));
+    // A scene that failed to load leads nowhere, so every scene behind it would be reported as well.
+    if (errors.empty()) {
+        for (const std::string& scene : UnreachableScenes(links)) {
+            errors.push_back(fmt::format("the scene '{}' cannot be reached from the start screen", scene));
+        }
     }
     report.Set("files", player.Content().FileCount());
     report.Set("errors", Count(errors));

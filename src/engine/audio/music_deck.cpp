@@ -37,7 +37,11 @@ MusicDeck::MusicDeck() {
     if (std::error_code unreadable; std::filesystem::exists(kBank, unreadable)) Mix_SetSoundFonts(kBank);
     else Log::Info(std::string(kBank) + " is missing: music plays on the system's MIDI bank, if it has one");
     Mix_VolumeMusic(kLibraryVolume);
-    loader_ = std::thread(&MusicDeck::ChangePieces, this);
+    // SDL keeps per-thread state for a thread it did not start until that thread lets it go.
+    loader_ = std::thread([this] {
+        ChangePieces();
+        SDL_TLSCleanup();
+    });
 }
 
 MusicDeck::~MusicDeck() {

@@ -56,9 +56,14 @@ private:
         Catching(work);
     }
 
+    /// Names the object of each finding, since a scene or a template holds many.
     void CheckTree(Object& root) {
-        for (const Ref<Component> component : root.GetAllInTree<Component>(Include::Inactive))
+        const std::string place = problems_.place;
+        for (const Ref<Component> component : root.GetAllInTree<Component>(Include::Inactive)) {
+            problems_.place = place + ", " + component->object().Path();
             component->Check(problems_);
+        }
+        problems_.place = place;
     }
 
     /// A piece of something larger may name objects outside itself; it is checked in whatever starts from it.

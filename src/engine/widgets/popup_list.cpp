@@ -1,6 +1,7 @@
 #include "engine/widgets/popup_list.h"
 
 #include "engine/data/schema.h"
+#include "engine/input/input.h"
 #include "engine/widgets/arrangement.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
@@ -38,8 +39,10 @@ Routine PopupList::ReportNextFrame() {
 }
 
 void PopupList::OnFrame() {
+    if (!menu_) return;
     // The menu is no child of the list's window, and would outstay one that fades away.
-    if (menu_ && !TakesInput()) Close();
+    const bool dismissed = Input::Of(Key::Escape).pressed || Input::Of(PadButton::B).pressed;
+    if (dismissed || !TakesInput()) Close();
 }
 
 void PopupList::OnDisable() {

@@ -9,7 +9,7 @@ namespace sixfold {
 
 class Label;
 
-/// A button that drops a menu of `items`; a click anywhere else closes it.
+/// A button that drops a menu of `items`; a click anywhere else, Escape or the controller's B closes it.
 class PopupList final : public Button {
 public:
     static void Describe(Schema<PopupList>& schema);

@@ -26,11 +26,6 @@ constexpr float kPauseWithoutAnimator = 0.5F;
 
 bool IsOnBoard(Ref<UnitQN> unit) { return unit && !unit->IsDestroyed() && unit->occupiedTile; }
 
-/// A crate or a keg, whose turn nobody needs time to take in.
-bool IsScenery(Ref<UnitQN> unit) {
-    return unit && unit->isNonEssential && unit->stunIfNotPlayerFaction && unit->IsStunned();
-}
-
 Routine WaitForAction() {
     while (GameControlQN::IsActionInProgress()) co_await NextFrame();
 }
@@ -108,7 +103,7 @@ Routine AIManager::DoAIRoutine(int turnID) {
         const Ref<UnitQN> unit = freeOrder ? Random::Pick(waiting) : waiting.front();
         acted.push_back(unit);
         co_await PlayUnit(unit);
-        if (!IsScenery(unit)) co_await Seconds(delayBetweenUnit);
+        co_await Seconds(delayBetweenUnit);
     }
     faction->allUnitMoved = true;
     co_await Seconds(kPauseAfterTurn);

@@ -14,6 +14,7 @@
 #include "engine/render/light.h"
 #include "engine/widgets/canvas.h"
 #include "game/battle/equipment_manager.h"
+#include "game/battle/faction_switcher.h"
 #include "game/battle/lever_manager.h"
 #include "game/battle/objective_manager.h"
 #include "game/battle/patrol_manager.h"
@@ -31,6 +32,8 @@
 #include "game/grid/tile.h"
 #include "game/units/ability_manager_qn.h"
 #include "game/units/unit_qn.h"
+
+#include <fmt/format.h>
 
 namespace sixfold {
 
@@ -60,6 +63,29 @@ void SetUpLights() {
 int CountDeploymentTiles() {
     return static_cast<int>(
         std::ranges::count_if(FindAll<Tile>(), [](Ref<Tile> tile) { return tile->openForPlacement; }));
+}
+
+/// What the battle's parts look for by name or tag and take to be there, idle or not.
+bool CheckCompanions(Problems& problems, bool inCampaign) {
+    const auto require = [&](bool present, std::string_view what) {
+        problems.Require(present, fmt::format("a battle needs {}", what));
+        return present;
+    };
+    bool complete = require(bool(FindManager<PatrolManager>("PatrolManager")), "a PatrolManager named so");
+    complete &= require(bool(FindManager<LeverManager>("LeverManager")), "a LeverManager named so");
+    complete &= require(bool(FindManager<EquipmentManager>("EquipmentManager")), "an EquipmentManager named so");
+    complete &= require(bool(FindFirst<ObjectiveManager>()), "an ObjectiveManager");
+    // Without it, nobody is made weaker or stronger by the difficulty.
+    require(bool(FindFirst<FactionSwitcher>()), "a FactionSwitcher");
+    if (inCampaign) require(bool(FindManager<ProgressManager>("ProgressManager")), "a ProgressManager named so");
+    if (!FindFirst<UIWidgets>()) return complete;
+
+    const auto tagged = [](std::string_view tag) { return bool(FindObjectWithTag(tag)); };
+    require(tagged("XPManager"), "an object tagged XPManager");
+    require(tagged("InventoryManager"), "an object tagged InventoryManager");
+    const auto starts = [](Ref<CloseScreenOnClick> button) { return button->battleStart; };
+    require(std::ranges::any_of(FindAll<CloseScreenOnClick>(), starts), "a start window whose button starts it");
+    return complete;
 }
 
 bool LevelCountsRounds() {
@@ -99,8 +125,10 @@ void GameControlQN::Check(Problems& problems) const {
     for (const std::string& scene : {nextScene, mainMenu}) {
         if (!scene.empty()) CheckSceneLink(problems, scene);
     }
-    problems.Require(turnMode != TurnMode::SingleUnitRealTimeNoRound || !LevelCountsRounds(),
-                     "doors, patrols, survival and time limits need rounds, which this turn mode has none of");
+    if (CheckCompanions(problems, usesSaveSlot)) {
+        problems.Require(turnMode != TurnMode::SingleUnitRealTimeNoRound || !LevelCountsRounds(),
+                         "doors, patrols, survival and time limits need rounds, which this turn mode has none of");
+    }
     if (loadMode != LoadMode::UseCurrentData && !FindFirst<GridManager>()->randomizeGridUponStart) {
         problems.Require(CountDeploymentTiles() >= kPartySize, "a level that deploys the party needs six tiles for it");
     }

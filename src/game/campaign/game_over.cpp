@@ -73,7 +73,8 @@ bool ConfirmGameOver::IsItemLeftBehind() const {
 
 void ConfirmGameOver::OnSelectGameOver() const {
     if (IsLeavingScene()) return;
-    if (!discardItems && IsItemLeftBehind()) {
+    // Without the question there is nobody to ask, and the items stay behind.
+    if (!discardItems && returnItemConfirm && IsItemLeftBehind()) {
         returnItemConfirm->OpenUI();
         return;
     }
@@ -81,8 +82,8 @@ void ConfirmGameOver::OnSelectGameOver() const {
     if (!UIInventoryScreen || !invenTweenPos || (!returnsToCamp && !gameOverConfirm)) return;
     UIInventoryScreen->CloseUI();
     invenTweenPos->PlayForward();
-    if (returnsToCamp) gameOverMenu->OnLevelCompleteReturnToCamp();
-    else gameOverConfirm->OpenUI();
+    if (!returnsToCamp) gameOverConfirm->OpenUI();
+    else if (gameOverMenu) gameOverMenu->OnLevelCompleteReturnToCamp();
 }
 
 void ConfirmGameOver::ContinueWithDiscard() {

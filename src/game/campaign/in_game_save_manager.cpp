@@ -3,6 +3,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/data/content_check.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
 #include "game/battle/collectible_qn.h"
@@ -22,6 +23,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace sixfold {
 namespace {
 
@@ -30,6 +33,25 @@ constexpr std::string_view kCollectible = " Collectable Name";
 constexpr int kLatestRound = 9999;
 
 const RegisterComponents<InGameSaveManager> registered;
+
+/// A snapshot names its units and pick-ups, and is read back by those names.
+void CheckSavedNames(Problems& problems) {
+    for (const std::string& path : Templates::Paths("Units/")) {
+        const Ref<UnitQN> unit = Templates::Find<UnitQN>(path);
+        if (!unit || unit->unitName == UnitRecord().unitName) continue;
+        problems.Require(Templates::Find<UnitQN>("Units/" + unit->unitName) == unit,
+                         "unit '" + path + "' is saved as '" + unit->unitName + "', which names another template");
+    }
+    std::set<std::string> pickups;
+    for (const std::string& path : Templates::Paths("Pickups/")) {
+        const Ref<CollectibleQN> pickup = Templates::Find<CollectibleQN>(path);
+        if (!pickup) continue;
+        problems.Require(pickups.insert(pickup->collectibleName).second,
+                         "pick-up '" + path + "' shares the saved name '" + pickup->collectibleName + "'");
+    }
+}
+
+const ContentCheck savedNames("saved names", CheckSavedNames);
 
 std::string PerkKey(int position) { return SlotKey(fmt::format(" Perk Num {} Lock Status", position)); }
 
@@ -140,6 +162,18 @@ void RestoreConditions(SnapshotForm form) {
 }
 
 } // namespace
+
+void InGameSaveManager::Check(Problems& problems) const {
+    const Ref<UIWidgets> hub = problems.scene.empty() ? nullptr : FindFirst<UIWidgets>();
+    if (!hub) return;
+    for (const Ref<CollectibleQN> loot : hub->collectableList) {
+        if (!loot) continue;
+        if (loot->isWinObjective) problems.Add("the loot holds the objective item '" + loot->collectibleName + "'");
+        if (!CollectibleQN::FindTemplate(loot->collectibleName)) {
+            problems.Add("the loot '" + loot->collectibleName + "' is no pick-up that a saved battle can find again");
+        }
+    }
+}
 
 void InGameSaveManager::OnWake() {
     if (GameControlQN::HasSavedBattle() && !HasSnapshotOfThisBattle()) ClearBattleInProgress();

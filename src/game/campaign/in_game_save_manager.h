@@ -8,6 +8,10 @@ namespace sixfold {
 /// controller: a slot that claims a battle in progress but has no snapshot of this one then begins it afresh.
 class InGameSaveManager final : public Component {
 public:
+    /// The loot that rounds drop, `collectableList`, is of pick-ups that a snapshot can name, and never holds the
+    /// objective item.
+    void Check(Problems& problems) const override;
+
     /// Writes the snapshot, marks the slot's battle as in progress and commits both together.
     void SaveBattleInProgress() const;
 

@@ -1,5 +1,7 @@
 #include "game/campaign/save_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/lists.h"
 #include "engine/core/scenes.h"
 #include "engine/data/schema.h"
@@ -45,14 +47,15 @@ void SaveManager::SaveNewSlot(int slotNum) const {
 void SaveManager::LoadDataFromSave(int slotNum) const {
     if (IsLeavingScene()) return;
     SetActiveSlot(slotNum);
+    // A place without a hero stays empty, or the heroes behind it would take the names, levels and gear of others.
     UnitList party;
-    for (int hero = 0; hero < kPartySize; ++hero) {
-        if (const Ref<UnitQN> found = TemplateOf(Prefs().GetString(HeroKey(hero, " Class")))) party.push_back(found);
-    }
-    GlobalStatsQN::SetPlayerUnitList(party);
+    for (int hero = 0; hero < kPartySize; ++hero)
+        party.push_back(TemplateOf(Prefs().GetString(HeroKey(hero, " Class"))));
+    const bool hasParty = std::ranges::any_of(party, [](Ref<UnitQN> unit) { return bool(unit); });
+    GlobalStatsQN::SetPlayerUnitList(hasParty ? party : UnitList());
 
     std::string target = levelToLoad;
-    if (party.empty()) target = partyCreationLevel;
+    if (!hasParty) target = partyCreationLevel;
     else if (IsBattleInProgress()) target = BattleContinueScene(isQV);
     ChangeScene({target, fadeOutScreen});
 }

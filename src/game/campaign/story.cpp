@@ -30,9 +30,14 @@ void StoryDialogManager::Describe(Schema<StoryDialogManager>& schema) {
 }
 
 void StoryDialogManager::OnClickNext() {
-    if (HasIndex(dialogWindows, dialogSeqNum)) dialogWindows[dialogSeqNum++]->CloseUI();
-    if (HasIndex(dialogWindows, dialogSeqNum)) dialogWindows[dialogSeqNum]->OpenUI();
-    else levelLoad->CallClickButton();
+    if (HasIndex(dialogWindows, dialogSeqNum)) {
+        if (const Ref<UIUpgrades> shown = dialogWindows[dialogSeqNum++]) shown->CloseUI();
+    }
+    if (HasIndex(dialogWindows, dialogSeqNum)) {
+        if (const Ref<UIUpgrades> next = dialogWindows[dialogSeqNum]) next->OpenUI();
+    } else if (levelLoad) {
+        levelLoad->CallClickButton();
+    }
 }
 
 void StoryTextManager::Describe(Schema<StoryTextManager>& schema) {
@@ -49,11 +54,13 @@ void StoryTextManager::Check(Problems& problems) const {
 
 void StoryTextManager::OnNextStoryButton() {
     if (!HasIndex(storyTexts, storyIndex + 1)) {
-        loadSpecLvl->CallClickButton();
+        if (loadSpecLvl) loadSpecLvl->CallClickButton();
         return;
     }
     ++storyIndex;
-    for (const Ref<Typewriter> typewriter : typeWriters) typewriter->Finish();
+    for (const Ref<Typewriter> typewriter : typeWriters) {
+        if (typewriter) typewriter->Finish();
+    }
     ShowPage();
 }
 
@@ -64,8 +71,10 @@ void StoryTextManager::OnPrevStoryButton() {
 }
 
 void StoryTextManager::ShowPage() const {
-    for (int page = 0; page < Count(storyTexts); ++page) storyTexts[page]->SetActive(page == storyIndex);
-    if (HasIndex(typeWriters, storyIndex)) typeWriters[storyIndex]->Restart();
+    for (int page = 0; page < Count(storyTexts); ++page) {
+        if (storyTexts[page]) storyTexts[page]->SetActive(page == storyIndex);
+    }
+    if (HasIndex(typeWriters, storyIndex) && typeWriters[storyIndex]) typeWriters[storyIndex]->Restart();
 }
 
 void StoryManager::Describe(Schema<StoryManager>& schema) {

@@ -80,15 +80,17 @@ void StoryBookManager::OnStart() {
 }
 
 Routine StoryBookManager::SetStoryText() {
-    textAlpha->PlayForward();
-    for (const WayButton& button : buttons) button.alpha->object().SetActive(false);
+    if (textAlpha) textAlpha->PlayForward();
+    for (const WayButton& button : buttons) {
+        if (button.alpha) button.alpha->object().SetActive(false);
+    }
     co_await Seconds(kPageTurnTime);
 
     const StoryBook::Page* page = book->PageAfter(Prefs().GetString(SlotKey(" LastLevelCompleted")));
-    textAlpha->PlayForward();
+    if (textAlpha) textAlpha->PlayForward();
     if (!page) co_return;
     if (titleLbl) titleLbl->text = page->title;
-    textLbl->text = page->text;
+    if (textLbl) textLbl->text = page->text;
     if (page->ways.size() == 1) Offer(buttons[2], page->ways[0]);
     if (page->ways.size() == 2) {
         Offer(buttons[0], page->ways[0]);
@@ -96,8 +98,10 @@ Routine StoryBookManager::SetStoryText() {
     }
 }
 
+/// A button that lacks its loader or its object leads nowhere and is not shown.
 void StoryBookManager::Offer(const WayButton& button, const StoryBook::Way& way) {
-    button.label->text = way.label;
+    if (!button.loader || !button.alpha) return;
+    if (button.label) button.label->text = way.label;
     button.loader->levelName = way.scene;
     button.loader->adjustStoryStats = false;
     button.alpha->object().SetActive(true);

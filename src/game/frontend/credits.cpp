@@ -17,6 +17,8 @@ constexpr float kEntryFlightTime = 5;
 
 const RegisterComponents<UICreditsEntry, UICredits> registered;
 
+Ref<Button> ButtonOf(Ref<Object> object) { return object ? object->Get<Button>() : nullptr; }
+
 } // namespace
 
 void UICreditsEntry::Describe(Schema<UICreditsEntry>& schema) {
@@ -24,8 +26,8 @@ void UICreditsEntry::Describe(Schema<UICreditsEntry>& schema) {
 }
 
 void UICreditsEntry::UpdateEntry(const std::string& title, const std::string& name) const {
-    titleLabel->text = title;
-    nameLabel->text = name;
+    if (titleLabel) titleLabel->text = title;
+    if (nameLabel) nameLabel->text = name;
 }
 
 void UICredits::Describe(Schema<UICredits>& schema) {
@@ -53,15 +55,16 @@ void UICredits::ResetUI() {
     DestroyCredit();
     DisableUI();
     SetWindowAlpha(0);
-    buttonBar->SetLocalPosition(barPointClosed);
+    if (buttonBar) buttonBar->SetLocalPosition(barPointClosed);
     object().SetActive(false);
 }
 
 void UICredits::OpenUI() {
     ResetUI(); // Also when it was still closing, so that the crawl begins at the top and only once.
     object().SetActive(true);
-    TweenAlpha::Start(object(), kOpenTime, 1);
-    TweenPosition::Start(buttonBar, kOpenTime, barPointOpen_, Ease::Out)->Then(this, &UICredits::InitUI);
+    const Ref<Tween> fade = TweenAlpha::Start(object(), kOpenTime, 1);
+    if (buttonBar) TweenPosition::Start(buttonBar, kOpenTime, barPointOpen_, Ease::Out)->Then(this, &UICredits::InitUI);
+    else fade->Then(this, &UICredits::InitUI);
 }
 
 void UICredits::InitUI() {
@@ -72,13 +75,19 @@ void UICredits::InitUI() {
 void UICredits::CloseUI() {
     SuppressCredit();
     DisableUI();
-    TweenAlpha::Start(object(), kCloseTime, 0);
-    TweenPosition::Start(buttonBar, kCloseTime, barPointClosed, Ease::In)->Then(this, &UICredits::ResetUI);
+    const Ref<Tween> fade = TweenAlpha::Start(object(), kCloseTime, 0);
+    if (buttonBar)
+        TweenPosition::Start(buttonBar, kCloseTime, barPointClosed, Ease::In)->Then(this, &UICredits::ResetUI);
+    else fade->Then(this, &UICredits::ResetUI);
     onClosing.Run(object());
 }
 
+bool UICredits::HasCreditLeft() const {
+    return dataSource && entryPrefab && creditsContainer && HasIndex(dataSource->creditsData, currentCredit_);
+}
+
 void UICredits::PublishCredit() {
-    if (!HasIndex(dataSource->creditsData, currentCredit_)) return;
+    if (!HasCreditLeft()) return;
     const CreditEntry& credit = dataSource->creditsData[currentCredit_++];
     const Ref<UICreditsEntry> entry = Instantiate(entryPrefab, creditsContainer);
     entry->UpdateEntry(credit.CreditTitle, credit.CreditName);
@@ -103,8 +112,10 @@ void UICredits::DestroyCredit() {
 
 void UICredits::NextCredit() {
     DestroyCredit();
-    if (HasIndex(dataSource->creditsData, currentCredit_)) PublishCredit();
-    else if (!interfaceButtons.empty()) interfaceButtons.front()->Get<Button>()->ButtonClick();
+    if (HasCreditLeft()) PublishCredit();
+    else if (const Ref<Button> first = interfaceButtons.empty() ? nullptr : ButtonOf(interfaceButtons.front())) {
+        first->ButtonClick();
+    }
 }
 
 } // namespace sixfold

@@ -39,9 +39,13 @@ public:
     Actions onClosing;
 
 private:
-    void OnWake() override { barPointOpen_ = buttonBar->LocalPosition(); }
+    void OnWake() override {
+        if (buttonBar) barPointOpen_ = buttonBar->LocalPosition();
+    }
     void OnStart() override;
     void InitUI();
+    /// Without a source, a template or a place for them there are none.
+    bool HasCreditLeft() const;
     void PublishCredit();
     void SuppressCredit();
     void NextCredit();

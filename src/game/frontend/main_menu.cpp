@@ -29,17 +29,22 @@ void UINewsTicker::Describe(Schema<UINewsTicker>& schema) {
         .Field("pauseTime", &UINewsTicker::pauseTime);
 }
 
-void UINewsTicker::OnWake() { posStart_ = tickerLabel->object().LocalPosition(); }
+// A ticker without its label stays silent.
+void UINewsTicker::OnWake() {
+    if (tickerLabel) posStart_ = tickerLabel->object().LocalPosition();
+}
 
 void UINewsTicker::ResetTicker() const { tickerLabel->object().SetLocalPosition(posStart_); }
 
 void UINewsTicker::StartBroadcast() {
+    if (!tickerLabel) return;
     ResetTicker();
     timerActive_ = true;
     tickerLabel->alpha = 1;
 }
 
 void UINewsTicker::StopBroadcast() {
+    if (!tickerLabel) return;
     if (const Ref<TweenPosition> slide = tickerLabel->Get<TweenPosition>()) slide->Stop();
     ResetTicker();
     timerActive_ = false;
@@ -63,7 +68,9 @@ void UINewsTicker::BroadcastMessage() {
         ->Then(this, &UINewsTicker::PerishMessage);
 }
 
-void UINewsTicker::SyncLabelWidth() const { tickerLabel->size.x = tickerPanel->Width(); }
+void UINewsTicker::SyncLabelWidth() const {
+    if (tickerPanel) tickerLabel->size.x = tickerPanel->Width();
+}
 
 void UINewsTicker::PerishMessage() {
     TweenPosition::Start(tickerLabel->object(), kSlideTime, posEnd, Ease::In, pauseTime)
@@ -90,6 +97,7 @@ void UIMainMenu::Describe(Schema<UIMainMenu>& schema) {
 }
 
 void UIMainMenu::OnWake() {
+    std::erase_if(containers, [](const Mover& container) { return !container.object; });
     for (Mover& container : containers) container.open = container.object->LocalPosition();
 }
 
@@ -101,6 +109,7 @@ void UIMainMenu::Prepare() {
 }
 
 void UIMainMenu::InitSampleData() const {
+    if (!newsTicker || !sampleData) return;
     for (const std::string& message : sampleData->tickerData) newsTicker->AddMessage(message);
 }
 
@@ -131,15 +140,23 @@ void UIMainMenu::InitUI() {
     EnableUI();
 }
 
+void UIMainMenu::StartTicker() const {
+    if (newsTicker) newsTicker->StartBroadcast();
+}
+
+void UIMainMenu::StopTicker() const {
+    if (newsTicker) newsTicker->StopBroadcast();
+}
+
 void UIMainMenu::CloseUI() {
-    newsTicker->StopBroadcast();
+    StopTicker();
     DisableUI();
     TweenAlpha::Start(object(), kMenuFadeTime, 0)->Then(this, &UIMainMenu::ResetUI);
     Move(&Mover::closed, kMenuFadeTime, Ease::InOut, kPanelFlightTime, Ease::In);
 }
 
 void UIMainMenu::MinimiseUI() {
-    newsTicker->StopBroadcast();
+    StopTicker();
     DisableUI();
     TweenAlpha::Start(object(), kMinimiseTime, kMinimisedAlpha);
     Move(&Mover::minimised, kMinimiseTime, Ease::Linear, kPanelMinimiseTime, Ease::Out);

@@ -61,11 +61,11 @@ public:
     void CloseUI();
     /// Only `OpenUI` brings the menu back.
     void MinimiseUI();
-    void StartTicker() const { newsTicker->StartBroadcast(); }
+    void StartTicker() const;
 
     Ref<UINewsTicker> newsTicker;
     Ref<UISampleData> sampleData;
-    /// Their open positions are where the scene puts them.
+    /// Their open positions are where the scene puts them. One without its object is left out.
     std::vector<Mover> containers;
     Mover interfaceCamera;
 
@@ -74,6 +74,7 @@ private:
     void OnStart() override { Prepare(); }
     void Prepare();
     void InitSampleData() const;
+    void StopTicker() const;
     void Move(Vec3 Mover::*to, float cameraTime, Ease cameraEase, float panelTime, Ease panelEase) const;
 
     bool prepared_ = false;
@@ -87,7 +88,9 @@ public:
     Ref<UIMainMenu> mainMenu;
 
 private:
-    void OnStart() override { mainMenu->OpenUI(); }
+    void OnStart() override {
+        if (mainMenu) mainMenu->OpenUI();
+    }
 };
 
 /// Opens some windows a set time after its scene starts. Each is optional.

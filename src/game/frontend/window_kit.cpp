@@ -58,8 +58,8 @@ void UIManager::SetControlsEnabled(bool controlsEnabled) {
 void UIManager::SetWindowAlpha(float alpha) { WidgetOf(object())->alpha = alpha; }
 
 void KitWindow::Describe(Schema<KitWindow>& schema) {
+    // The body's key is each kind's own.
     schema.Inherit<UIManager>()
-        .Field("dialogBox", &KitWindow::dialogBox)
         .Field("closePoint", &KitWindow::closePoint)
         .Field("openPoint", &KitWindow::openPoint)
         .Field("onOpen", &KitWindow::onOpen)
@@ -109,16 +109,43 @@ void KitWindow::CloseUI() {
 
 void KitWindow::DestroyTween() { StopTween<TweenTransform>(dialogBox); }
 
-void UIMissions::Describe(Schema<UIMissions>& schema) { schema.Inherit<KitWindow>(); }
-void UIOptions::Describe(Schema<UIOptions>& schema) { schema.Inherit<KitWindow>(); }
-void UIAchievements::Describe(Schema<UIAchievements>& schema) { schema.Inherit<KitWindow>(); }
-void UIConfirmDialog::Describe(Schema<UIConfirmDialog>& schema) { schema.Inherit<KitWindow>(); }
-void UIStatistics::Describe(Schema<UIStatistics>& schema) { schema.Inherit<FramedWindow>(); }
-void UIUpgrades::Describe(Schema<UIUpgrades>& schema) { schema.Inherit<FramedWindow>(); }
-void UIStore::Describe(Schema<UIStore>& schema) { schema.Inherit<FramedWindow>(); }
+void UIMissions::Describe(Schema<UIMissions>& schema) {
+    schema.Inherit<KitWindow>().Field("dialogBox", &KitWindow::dialogBox);
+}
+
+void UIOptions::Describe(Schema<UIOptions>& schema) {
+    schema.Inherit<KitWindow>().Field("dialogBox", &KitWindow::dialogBox);
+}
+
+void UIAchievements::Describe(Schema<UIAchievements>& schema) {
+    schema.Inherit<KitWindow>().Field("dialogBox", &KitWindow::dialogBox);
+}
+
+void UIConfirmDialog::Describe(Schema<UIConfirmDialog>& schema) {
+    schema.Inherit<KitWindow>().Field("mainDialog", &KitWindow::dialogBox);
+}
+
+void UIStatistics::Describe(Schema<UIStatistics>& schema) {
+    schema.Inherit<FramedWindow>()
+        .Field("windowLeft", &FramedWindow::windowLeft)
+        .Field("windowRight", &FramedWindow::windowRight);
+}
+
+void UIUpgrades::Describe(Schema<UIUpgrades>& schema) {
+    schema.Inherit<FramedWindow>()
+        .Field("listDialog", &FramedWindow::windowLeft)
+        .Field("purchaseDialog", &FramedWindow::windowRight);
+}
+
+void UIStore::Describe(Schema<UIStore>& schema) {
+    schema.Inherit<FramedWindow>()
+        .Field("bundlesLeft", &FramedWindow::windowLeft)
+        .Field("bundlesRight", &FramedWindow::windowRight);
+}
 
 void UILeaderboards::Describe(Schema<UILeaderboards>& schema) {
     schema.Inherit<KitWindow>()
+        .Field("dialogBox", &KitWindow::dialogBox)
         .Field("theList", &UILeaderboards::theList)
         .Field("entryPrefab", &UILeaderboards::entryPrefab);
 }
@@ -141,10 +168,10 @@ void UILeaderboards::PopulateLeaderBoard(const std::vector<PlayerScore>& scoreDa
 }
 
 void FramedWindow::Describe(Schema<FramedWindow>& schema) {
+    // The side panels' keys are each kind's own.
     schema.Inherit<KitWindow>()
+        .Field("mainDialog", &KitWindow::dialogBox)
         .Field("resizeFrame", &FramedWindow::resizeFrame)
-        .Field("windowLeft", &FramedWindow::windowLeft)
-        .Field("windowRight", &FramedWindow::windowRight)
         .Field("frameScaleOpen", &FramedWindow::frameScaleOpen)
         .Field("frameScaleClosed", &FramedWindow::frameScaleClosed);
 }

@@ -57,6 +57,7 @@ public:
     /// From `OpenUI` until `CloseUI` or a reset.
     bool IsOpen() const { return open_; }
 
+    /// The body that travels; `mainDialog` of the confirm and framed windows.
     Ref<Object> dialogBox;
     Ref<Object> closePoint;
     Ref<Object> openPoint;
@@ -136,6 +137,8 @@ public:
     static void Describe(Schema<FramedWindow>& schema);
 
     Ref<Object> resizeFrame;
+    /// The side panels: `listDialog` and `purchaseDialog` of `UIUpgrades`, `bundlesLeft` and `bundlesRight` of
+    /// `UIStore`.
     Ref<Object> windowLeft;
     Ref<Object> windowRight;
     Vec2 frameScaleOpen{1, 1};

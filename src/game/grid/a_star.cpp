@@ -11,7 +11,7 @@ using Expansion = void (Tile::*)(const Tile& destination, std::vector<Tile*>& op
 /// One run of the search. The tiles hold its bookkeeping for as long as it lives, so runs must not overlap.
 class Search {
 public:
-    Search(Tile& origin, Tile& destination, Expansion expand) : destination_(destination) {
+    Search(Tile& origin, Tile& destination, Expansion expand) : cleanUp_(destination) {
         origin.scoreG = 0;
         Tile* current = &origin;
         while (current && current != &destination) {
@@ -23,14 +23,8 @@ public:
         arrived_ = current != nullptr;
     }
 
-    ~Search() {
-        AStar::ResetGraph(destination_, open_, closed_);
-        open_.clear();
-        closed_.clear();
-    }
-
     /// Following `parent` from here leads back to the origin. Null when there is no way.
-    Tile* End() const { return arrived_ ? &destination_ : nullptr; }
+    Tile* End() const { return arrived_ ? &cleanUp_.destination : nullptr; }
 
 private:
     static Tile* TakeBest() {
@@ -45,7 +39,21 @@ private:
     static inline std::vector<Tile*> open_;
     static inline std::vector<Tile*> closed_;
 
-    Tile& destination_;
+    /// Wipes the run from the tiles, also when a vanished neighbour cuts it short: a member is destroyed even when
+    /// the constructor throws, and the next run must find the tiles unmarked and the lists empty.
+    struct CleanUp {
+        explicit CleanUp(Tile& tile) : destination(tile) {}
+        CleanUp(const CleanUp&) = delete;
+        CleanUp& operator=(const CleanUp&) = delete;
+        ~CleanUp() {
+            AStar::ResetGraph(destination, open_, closed_);
+            open_.clear();
+            closed_.clear();
+        }
+        Tile& destination;
+    };
+
+    CleanUp cleanUp_;
     bool arrived_ = false;
 };
 

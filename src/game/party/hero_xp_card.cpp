@@ -8,6 +8,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
 #include "game/campaign/slot_keys.h"
+#include "game/party/hero_classes.h"
 #include "game/party/hero_growth.h"
 
 namespace sixfold {
@@ -30,7 +31,10 @@ void HeroXPCard::Describe(Schema<HeroXPCard>& schema) {
 }
 
 void HeroXPCard::ShowHero(int hero) {
-    unitPortrait->spriteName = Prefs().GetString(HeroKey(hero, " Class"));
+    const std::string heroClass = Prefs().GetString(HeroKey(hero, " Class"));
+    // A place without a hero leaves no empty column; its bar goes on counting unseen.
+    object().SetActive(!heroClass.empty() && heroClass != kNoHeroClass);
+    unitPortrait->spriteName = heroClass;
     nameLbl->text = Prefs().GetString(HeroKey(hero, " Hero Name"));
     ShowLevel(Prefs().GetInt(HeroStatKey(hero, " LevelNum")));
 }

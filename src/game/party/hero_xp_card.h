@@ -16,7 +16,7 @@ class HeroXPCard final : public Component {
 public:
     static void Describe(Schema<HeroXPCard>& schema);
 
-    /// Shows the portrait, name and level that the slot holds for this party position.
+    /// Shows the portrait, name and level that the slot holds for this party position, or nothing for an empty one.
     void ShowHero(int hero);
     void ShowLevel(int level);
     void ShowGains(const LevelGains& gains);

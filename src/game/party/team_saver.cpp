@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/scenes.h"
+#include "engine/data/content_check.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/text_input.h"
@@ -19,6 +20,11 @@ const RegisterComponents<TeamSaver, ChangeHeroName> registered;
 /// By saved id; any other mercenary has the id after these.
 constexpr std::string_view kNamedMercenaries[] = {"Rogue Mage", "Freeblade"};
 
+/// Only the second campaign's mercenary selector, which alone has "Ritual" in its name, returns to its camp.
+std::string_view MercenaryReturn(std::string_view selector) {
+    return selector.find("Ritual") != std::string_view::npos ? "QV-CampSite" : "Tavern";
+}
+
 void SaveHero(int position, std::string_view heroClass, std::string_view heroName) {
     if (!IsPartyPosition(position)) return;
     Prefs().SetString(HeroKey(position, " Class"), heroClass);
@@ -33,6 +39,10 @@ void TeamSaver::Describe(Schema<TeamSaver>& schema) {
         .Field("isMercSelector", &TeamSaver::isMercSelector)
         .Handler("QuickTeamSelect", &TeamSaver::QuickTeamSelect)
         .Handler("UpdateTeamSaveInfo", &TeamSaver::UpdateTeamSaveInfo);
+}
+
+void TeamSaver::Check(Problems& problems) const {
+    if (isMercSelector) CheckSceneLink(problems, MercenaryReturn(problems.scene));
 }
 
 void TeamSaver::QuickTeamSelect() {
@@ -65,8 +75,7 @@ void TeamSaver::SaveSelected(int selected, int position) const {
 void TeamSaver::HireMercenary() const {
     const int id = IndexOf(kNamedMercenaries, uiUnitSelection->selectedUnitList.front()->unitName);
     Prefs().SetInt(SlotKey(kMercIDKey), id >= 0 ? id : Count(kNamedMercenaries));
-    const bool isSecondCampaign = Scenes::ActiveName().find("Ritual") != std::string::npos;
-    ChangeScene({.target = isSecondCampaign ? "QV-CampSite" : "Tavern"});
+    ChangeScene({.target = std::string(MercenaryReturn(Scenes::ActiveName()))});
 }
 
 void ChangeHeroName::Describe(Schema<ChangeHeroName>& schema) {

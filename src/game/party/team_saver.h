@@ -12,6 +12,7 @@ class UIWidgetsUnitSelection;
 class TeamSaver final : public Component {
 public:
     static void Describe(Schema<TeamSaver>& schema);
+    void Check(Problems& problems) const override;
 
     static void QuickTeamSelect();
     /// Does nothing while nobody is chosen. Only the choice of a mercenary leaves the scene by itself.

@@ -1,9 +1,12 @@
 #include "game/party/ui_widgets_setup.h"
 
+#include <algorithm>
+
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
+#include "engine/data/content_check.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/button.h"
@@ -28,6 +31,8 @@ const RegisterComponents<UIWidgetsSetup> registered;
 constexpr int kQuickTeamPlaces[] = {0, 10, 8, 1, 9, 6};
 
 constexpr float kMessageReadingTime = 1.25F;
+
+constexpr std::string_view kSelectionSceneMarks[] = {"Team", "elect", "Ritual"};
 
 void MarkTab(WidgetsButton& tab, bool isCurrent) {
     tab.uiButton->SetInteractable(!isCurrent);
@@ -63,7 +68,14 @@ void UIWidgetsSetup::Describe(Schema<UIWidgetsSetup>& schema) {
         .Handler("OnDisplayMessage", &Self::DoDisplayMessage);
 }
 
+bool UIWidgetsSetup::IsSelectionSceneName(std::string_view scene) {
+    return std::ranges::any_of(kSelectionSceneMarks,
+                               [&](std::string_view mark) { return scene.find(mark) != std::string_view::npos; });
+}
+
 void UIWidgetsSetup::Check(Problems& problems) const {
+    problems.Require(problems.scene.empty() || IsSelectionSceneName(problems.scene),
+                     "a team selection screen needs 'Team', 'elect' or 'Ritual' in its scene's name");
     for (const std::string& scene : nextScenes) CheckSceneLink(problems, scene);
     for (const std::string& scene : {nextScene, mainMenu}) {
         if (!scene.empty()) CheckSceneLink(problems, scene);

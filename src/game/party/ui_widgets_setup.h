@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -20,6 +21,8 @@ public:
 
     // Without such a screen in the scene, the last two do nothing.
     static bool IsSetupScene() { return bool(instance); }
+    /// The perk menu tells these screens from battles by their names alone.
+    static bool IsSelectionSceneName(std::string_view scene);
     static void DisplayMessage(const std::string& msg);
     /// Adds a signed amount to the pool.
     static void UpdatePoints(int val);

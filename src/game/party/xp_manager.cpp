@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/data/content_check.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/tween.h"
@@ -14,6 +15,7 @@
 #include "game/party/hero_growth.h"
 #include "game/party/hero_xp_card.h"
 #include "game/party/heroes.h"
+#include "game/party/ui_widgets_setup.h"
 #include "game/units/unit_qn.h"
 
 namespace sixfold {
@@ -61,6 +63,12 @@ void XPManager::Describe(Schema<XPManager>& schema) {
         .Field("buttonTray", &XPManager::buttonTray)
         .Field("boostScreenAlpha", &XPManager::boostScreenAlpha)
         .Handler("LevelUp", &XPManager::LevelUp);
+}
+
+void XPManager::Check(Problems& problems) const {
+    problems.Require(isVendorScene || !UIWidgetsSetup::IsSelectionSceneName(problems.scene),
+                     "a battle's name must not have 'Team', 'elect' or 'Ritual' in it, or its perk menu would take it "
+                     "for a team selection screen");
 }
 
 int XPManager::XpForNextLevel(int level) {

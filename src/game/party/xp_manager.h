@@ -31,6 +31,7 @@ public:
     };
 
     static void Describe(Schema<XPManager>& schema);
+    void Check(Problems& problems) const override;
 
     /// The experience total at which a level ends.
     static int XpForNextLevel(int level);

@@ -48,6 +48,20 @@ TEST_F(AudioTest, EveryEffectOfTheGameIsAudibleAndUnclipped) {
     }
 }
 
+TEST_F(AudioTest, EveryPieceOfTheGameLastsAMinuteButItsCuesAreShort) {
+    constexpr float kShortestPiece = 60;
+    constexpr float kLongestCue = 15;
+    int pieces = 0;
+    for (const std::string& name : Assets<AudioClip>::Names()) {
+        if (!Sound(name)->score) continue;
+        ++pieces;
+        const bool isCue = name.ends_with("victory") || name.ends_with("defeat");
+        if (isCue) EXPECT_LT(Sound(name)->Length(), kLongestCue) << name;
+        else EXPECT_GE(Sound(name)->Length(), kShortestPiece) << name;
+    }
+    EXPECT_GE(pieces, 5) << "menu, camp, battle, victory and defeat";
+}
+
 TEST_F(AudioTest, ARumbleIsMadeStrongerToSeemAsLoud) {
     AddContent("sound rumble: {base: beep, transpose: -18}");
     EXPECT_GT(Peak(Synthesise(*Sound("rumble"))), 2 * Peak(Synthesise(*Sound("high beep"))));

@@ -1,3 +1,5 @@
+#include "build_info.h"
+#include "engine/data/content_index.h"
 #include "engine/prefs/save_file.h"
 #include "playtest/player.h"
 
@@ -87,6 +89,19 @@ TEST_F(SaveFileTest, AFailedWriteIsToldOnceAndTheNextSaveMakesUpForIt) {
     }
     const SaveFile saves(folder.Path());
     EXPECT_EQ(Prefs().GetInt("first") + Prefs().GetInt("second"), 3);
+}
+
+TEST_F(SaveFileTest, EverySceneChangeCommitsWhatAKillWouldLose) {
+    Player player{{.contentDir = std::string(kSourceDir) + "/content", .dataDir = folder.Path()}};
+    player.Content().AddText("scene First: {}\nscene Second: {}");
+    player.LoadScene("First");
+    Prefs().SetInt("number", 5);
+    FilePrefs().SetInt("number", 5);
+    player.LoadScene("Second");
+    Prefs().SetInt("number", 6);
+    player.Kill();
+    EXPECT_EQ(Prefs().GetInt("number"), 5);
+    EXPECT_EQ(FilePrefs().GetInt("number"), 5);
 }
 
 TEST_F(SaveFileTest, AKillWhileSavingLeavesBothStoresWholeAndInStep) {

@@ -144,11 +144,14 @@ TEST_F(LayoutTest, TheContentCheckNamesMissingPictures) {
     AddContent(R"(
 template Misspelt: {Sprite: {name: broadswrod}}
 sprite misnamed: {icon: fierball}
+scene Misspelt Scene: {children: {Box: {children: {Crest: {Sprite: {name: sheild}}}}}}
 )");
     std::string report;
     for (const std::string& line : CheckContent()) report += line;
     EXPECT_NE(report.find("no sprite or icon 'broadswrod'"), std::string::npos);
     EXPECT_NE(report.find("no sprite or icon 'fierball'"), std::string::npos);
+    EXPECT_NE(report.find("Misspelt Scene, Box/Crest: there is no sprite or icon 'sheild'"), std::string::npos)
+        << "the object is named";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/lists.h"
 #include "engine/prefs/prefs.h"
 #include "game/battle/ai_manager.h"
@@ -239,6 +240,20 @@ TEST_F(AIManagerTest, TheAllyAimsHarmAtEnemiesAndHelpAtHeroes) {
         ability.targetType = type;
         EXPECT_EQ(AIManager::TargetsInRange(ability, ally), count);
     }
+}
+
+/// The player can follow a computer turn: a second before its first unit, one and a half after each, crates included,
+/// and half a second before it hands over; then the round's own pauses.
+TEST_F(AIManagerTest, AComputerTurnPausesBeforeAndAfterEachUnit) {
+    StartBattle(R"(
+        board: {map: "P . . . . a c c"}
+        units: {a: Post, c: Supply Crate})");
+    const double began = Clock::Time();
+    EndTurn();
+    const double pauses = 1 + 3 * 1.5 + 0.5 + 0.1 + 0.25 + 1.5;
+    // Besides the pauses, a few frames of hand-over.
+    EXPECT_GE(Clock::Time() - began, pauses);
+    EXPECT_LT(Clock::Time() - began, pauses + 1);
 }
 
 TEST_F(AIManagerTest, TheComputerWaitsForTheBriefingToBeClosed) {

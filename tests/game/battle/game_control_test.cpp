@@ -111,12 +111,31 @@ TEST_F(GameControlTest, OnlyAComputerTurnOfARunningBattleIsSaved) {
     RunUntilPlayerTurn();
     EXPECT_TRUE(IsBattleInProgress());
     EXPECT_EQ(Prefs().GetString(SlotKey(" Battle Level in Progress")), level);
+    EXPECT_EQ(FilePrefs().GetString(SlotKey(" Snapshot Scene")), level) << "the mark comes with its snapshot";
 
     GameControlQN::OnEndTurn();
     Run(0.5F);
+    const PrefStore::Values snapshot = FilePrefs().All();
     Kill(UnitAt(5, 0));
     Run(10);
     EXPECT_FALSE(IsBattleInProgress());
+    EXPECT_TRUE(FilePrefs().All() == snapshot) << "a finished battle is not saved again";
+
+    // Lost as the computer's turn ends.
+    LoadLevel(R"(
+        board: {map: "P P w . . a"}
+        units: {a: Post, w: {unit: Caravan Master, joins: true}}
+        objective: {lose: keyUnitKilled, keyUnit: w})");
+    BeginFight();
+    EndTurn();
+    ASSERT_TRUE(IsBattleInProgress());
+    const PrefStore::Values roundOne = FilePrefs().All();
+    GameControlQN::OnEndTurn();
+    Run(0.5F);
+    Kill(UnitAt(2, 0));
+    RunUntilPlayerTurn();
+    ASSERT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+    EXPECT_TRUE(FilePrefs().All() == roundOne) << "a battle lost as a computer turn ends is not saved";
 }
 
 TEST_F(GameControlTest, ABattleOutsideTheCampaignLeavesTheSlotAlone) {
@@ -184,6 +203,15 @@ TEST_F(GameControlTest, TheCheckRefusesALevelThatCannotBePlayedOrLeft) {
     const std::string found = fmt::to_string(fmt::join(problems.lines, "\n"));
     for (const char* word : {"nextScene", "mainMenu", "six tiles", "UsePersistantData", "need rounds"}) {
         EXPECT_NE(found.find(word), std::string::npos) << word;
+    }
+
+    for (const char* part : {"PatrolManager", "ProgressManager", "FactionSwitcher"}) FindObject(part)->SetActive(false);
+    FindObjectWithTag("XPManager")->SetActive(false);
+    problems.lines.clear();
+    GameControlQN::instance->Check(problems);
+    const std::string missing = fmt::to_string(fmt::join(problems.lines, "\n"));
+    for (const char* word : {"PatrolManager", "ProgressManager", "FactionSwitcher", "XPManager"}) {
+        EXPECT_NE(missing.find(word), std::string::npos) << word;
     }
 }
 

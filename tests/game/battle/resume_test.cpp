@@ -2,6 +2,7 @@
 #include "engine/widgets/label.h"
 #include "game/battle/collectible_qn.h"
 #include "game/battle/game_control_qn.h"
+#include "game/battle/global_stats_qn.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
 #include "game/campaign/in_game_save_manager.h"
@@ -83,6 +84,34 @@ TEST_F(ResumeTest, AContinuedBattleStandsAsTheNextRoundWouldHaveBegun) {
         QuitAndContinue();
         EXPECT_EQ(Board(), uninterrupted);
         EXPECT_TRUE(GameControlQN::IsPlayerTurn());
+    }
+}
+
+TEST_F(ResumeTest, AMarkWithoutASnapshotOfThisBattleBeginsItAfresh) {
+    const std::string other = LoadLevel(R"(
+        board: {map: "P . . a"}
+        units: {a: Sparring Partner})");
+    Start(R"(
+        board: {map: "P # a"}
+        units: {a: Post})");
+    EndTurn();
+    EndTurn();
+    ASSERT_TRUE(IsBattleInProgress());
+
+    // The snapshot is of another battle, and then there is none at all.
+    for (const bool hasSnapshot : {true, false}) {
+        Restart(2);
+        // As the slot screen finds the party again.
+        GlobalStatsQN::SetPlayerUnitList({Templates::Find<UnitQN>("Units/" + Prefs().GetString(HeroKey(0, " Class")))});
+        if (!hasSnapshot) FilePrefs().DeleteKeysStartingWith("Slot ");
+        Prefs().SetInt(SlotKey(" Is Battle in Progress"), 1);
+        LoadScene(other);
+        EXPECT_FALSE(IsBattleInProgress());
+        EXPECT_FALSE(GameControlQN::IsResumingBattle());
+        BeginFight();
+        EXPECT_EQ(UnitAt(3, 0)->unitName, "Sparring Partner");
+        EXPECT_EQ(Hero(0)->occupiedTile, At(0, 0));
+        EXPECT_EQ(GameControlQN::roundCounter, 1);
     }
 }
 

@@ -122,7 +122,9 @@ TEST_F(TurnOrderTest, RealTimeRoundsGoOnAfterADeathAndIncludeANewcomer) {
     EXPECT_EQ(Insert(kEnemyFactionID)->waitingTime, 1);
     const std::string rest = Play(24).substr(4);
     EXPECT_GE(std::ranges::count(rest, '|'), 2);
-    EXPECT_TRUE(Contains(rest, 'c') && Contains(rest, 'p')) << rest;
+    // The dead have left the round's record, so it waits for everyone alive, the newcomer too.
+    const std::string roundOfTheDeath = rest.substr(0, rest.find('|'));
+    EXPECT_TRUE(Contains(roundOfTheDeath, 'c') && Contains(roundOfTheDeath, 'p')) << rest;
 }
 
 TEST_F(TurnOrderTest, InRealTimeEveryTurnBringsAFreshMove) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
 #include "game/campaign/camp_panels.h"
+#include "game/campaign/game_over.h"
 #include "game/campaign/load_specified_level.h"
 #include "game/campaign/progress_manager.h"
 #include "game/campaign/slot_keys.h"
@@ -163,6 +164,52 @@ TEST_F(ProgressTest, StoryPagesTurnBothWaysAndTheLastLeadsOn) {
     for (int page = 0; page <= Count(story.storyTexts); ++page) story.OnNextStoryButton();
     EXPECT_EQ(story.storyIndex, Count(story.storyTexts) - 1);
     EXPECT_EQ(Prefs().GetString("LevelToLoad"), "QV-C3A");
+}
+
+TEST_F(ProgressTest, StoryScreensMissingTheirLabelsAndLoadersStillTurnTheirPages) {
+    WriteNewGameDefaults(true);
+    Prefs().SetString(SlotKey(" LastLevelCompleted"), "QV-C2A");
+    LoadObjects(R"(
+Way: {active: false, LoadSpecifiedLevel: {}, TweenAlpha: {}}
+Book: {StoryBookManager: {book: The Ashen Road, buttons: [{loader: Way, alpha: Way}, {}, {}]}}
+Dialog: {StoryDialogManager: {}}
+Pages: {StoryTextManager: {}}
+)");
+    Run(1);
+    EXPECT_TRUE(FindObject("Way")->IsActive());
+    EXPECT_EQ(FindFirst<LoadSpecifiedLevel>()->levelName, "QV-Story2");
+    FindFirst<StoryDialogManager>()->OnClickNext();
+    FindFirst<StoryTextManager>()->OnNextStoryButton();
+    FindFirst<StoryTextManager>()->OnPrevStoryButton();
+
+    // The reward screen's leave button, without the question about items or the result panel.
+    LoadObjects(R"(
+ProgressManager: {ProgressManager: {}}
+Inventory: {base: ui/Missions}
+Leave: {TweenPosition: {}, ConfirmGameOver: {UIInventoryScreen: Inventory, invenTweenPos: .}}
+)");
+    const Ref<ConfirmGameOver> leave = FindFirst<ConfirmGameOver>();
+    leave->UIInventoryScreen->OpenUI();
+    Run(1);
+    leave->OnSelectGameOver();
+    Run(1);
+    EXPECT_FALSE(leave->UIInventoryScreen->IsOpen());
+}
+
+TEST_F(ProgressTest, AnExplanationShowsOnTheFirstVisitAndANewGameBringsBackOnlyTheTemples) {
+    const auto visit = [this](bool isTavern) {
+        LoadObjects(std::string("Sheet: {}\nGuide: {ControlInstructions: {explanationMenuObj: Sheet, isTavern: ") +
+                    (isTavern ? "true" : "false") + "}}");
+        return FindObject("Sheet") != nullptr;
+    };
+    WriteNewGameDefaults(true);
+    for (const bool isTavern : {true, false}) {
+        EXPECT_TRUE(visit(isTavern));
+        EXPECT_FALSE(visit(isTavern));
+    }
+    WriteNewGameDefaults(true);
+    EXPECT_FALSE(visit(true));
+    EXPECT_TRUE(visit(false));
 }
 
 TEST_F(ProgressTest, TheCampsWelcomeShowsInANewGameUntilItIsRead) {

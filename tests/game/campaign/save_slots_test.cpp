@@ -1,3 +1,4 @@
+#include "engine/data/content_check.h"
 #include "engine/prefs/prefs.h"
 #include "game/battle/global_stats_qn.h"
 #include "game/campaign/save_manager.h"
@@ -56,13 +57,13 @@ TEST_F(SaveSlotsTest, NothingOfTheOldGameSurvivesAndNoOtherSlotIsTouched) {
     EXPECT_EQ(ActiveSlot(), 1);
 }
 
-TEST_F(SaveSlotsTest, ALoadFindsEachClassWhereverTheListHasIt) {
+TEST_F(SaveSlotsTest, ALoadFindsEachClassWhereverTheListHasItAndKeepsEveryHeroInItsPlace) {
     const std::string classes[] = {"Bastion Male", "Flamethrower Male", "None", "Recon Female", "../x"};
     for (int hero = 0; const std::string& name : classes) Prefs().SetString(HeroKey(hero++, " Class", 2), name);
     Screen()->LoadDataFromSave(2);
     std::vector<std::string> loaded;
-    for (const Ref<UnitQN> unit : GlobalStatsQN::GetPlayerUnitList()) loaded.push_back(unit->unitName);
-    EXPECT_THAT(loaded, testing::ElementsAre("Bastion Male", "Flamethrower Male", "Recon Female"));
+    for (const Ref<UnitQN> unit : GlobalStatsQN::GetPlayerUnitList()) loaded.push_back(unit ? unit->unitName : "");
+    EXPECT_THAT(loaded, testing::ElementsAre("Bastion Male", "Flamethrower Male", "", "Recon Female", "", ""));
 }
 
 TEST_F(SaveSlotsTest, ALoadGoesOnByTheStateOfTheSlot) {
@@ -74,6 +75,25 @@ TEST_F(SaveSlotsTest, ALoadGoesOnByTheStateOfTheSlot) {
     MarkBattleInProgress();
     Screen()->LoadDataFromSave(0);
     EXPECT_EQ(Leave(), "QV-ChooseSaveToLoad");
+}
+
+TEST_F(SaveSlotsTest, TheCheckFindsWhatASavedBattleCouldNotFindAgain) {
+    AddContent(R"(
+unit Impostor: {like: [Person, Enemy], figure: Warg, fullHP: 1, courage: 1, pointReward: 1, unitName: Warg}
+template Pickups/Second Purse: {base: Pickups/Coin Purse}
+scene Greedy:
+  children:
+    Saves: {InGameSaveManager: {}}
+    Hub: {UIWidgets: {collectableList: [template:Pickups/Coin Purse, template:Pickups/Relic, Stray]}}
+    Stray: {CollectibleQN: {collectibleName: Stray Coin}})");
+    const std::vector<std::string> problems = CheckContent();
+    for (const char* expected :
+         {"'Units/Impostor' is saved as 'Warg'", "'Pickups/Second Purse' shares",
+          "Greedy, Saves: the loot holds the objective item 'Relic'", "'Stray Coin' is no pick-up"}) {
+        EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& line) {
+            return line.find(expected) != line.npos;
+        })) << expected;
+    }
 }
 
 } // namespace

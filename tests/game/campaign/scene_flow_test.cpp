@@ -1,3 +1,4 @@
+#include "build_info.h"
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
 #include "engine/prefs/prefs.h"
@@ -127,6 +128,30 @@ TEST_F(SceneFlowTest, TheResumeButtonNeedsAQuestInProgress) {
     EXPECT_TRUE(Reaches("Unfinished"));
 }
 
+TEST(SplashTest, AnyKeyClickOrTouchLeavesTheSplashAndTheTimeDoesToo) {
+    Player player{{.contentDir = std::string(kSourceDir) + "/content"}};
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"key", [&] { player.Press(Key::Space); }},
+        {"click",
+         [&] {
+             player.Click({30, 30}, MouseButton::Right);
+         }},
+        {"touch",
+         [&] {
+             player.Tap({600, 300});
+         }},
+        {"time", [] {}},
+    };
+    for (const auto& [way, act] : ways) {
+        player.LoadScene("QV-AAA");
+        player.Step(3);
+        act();
+        const float patience = std::string_view(way) == "time" ? 5 : 1.5F;
+        EXPECT_TRUE(player.WaitUntil([] { return Scenes::ActiveName() == "Main Menu"; }, patience)) << way;
+    }
+    EXPECT_EQ(player.Faults(), 0);
+}
+
 class ExpansionFileTest : public SceneFlowTest {
 protected:
     ExpansionFileTest() {
@@ -173,6 +198,17 @@ TEST_F(ExpansionFileTest, AMissingFileIsOfferedAndFetched) {
     EXPECT_TRUE(screen->buttonObj->IsActive());
     EXPECT_THAT(screen->messageLbl->text, HasSubstr("600MB+"));
     screen->OnDownloadButtonPress();
+    EXPECT_TRUE(Reaches("QV-AAA"));
+}
+
+TEST_F(ExpansionFileTest, AFetchThatFailsLeavesTheScreenWaitingForTheFile) {
+    const Ref<ExpansionFileScreen> screen = Start();
+    screen->OnDownloadButtonPress();
+    Run(2);
+    EXPECT_TRUE(screen->buttonObj->IsActive());
+    EXPECT_EQ(Scenes::ActiveName(), "Start Screen");
+    EXPECT_EQ(screen->logtxt.find("downloading"), std::string::npos);
+    Put(phone, "content");
     EXPECT_TRUE(Reaches("QV-AAA"));
 }
 

@@ -144,6 +144,8 @@ TEST_F(AudioManagerTest, MenuMusicLastsUntilABattleAndNeverDoubles) {
         const Ref<MusicPlayer> first = FindFirst<MusicPlayer>();
         LoadObjects("Music: {base: Audio/Menu Music}");
         EXPECT_EQ(FindAll<MusicPlayer>(), std::vector{first});
+        LoadObjects("Local: {base: Audio/Menu Music, MusicPlayer: {bePersistant: false}}");
+        EXPECT_EQ(FindAll<MusicPlayer>().size(), 2) << "a scene's own player stays beside the one that persists";
 
         if (!Scenes::Exists(test.scene)) AddContent(std::string("scene ") + test.scene + ": {children: {}}");
         Prefs().SetInt(SlotKey(" Is Battle in Progress"), test.battleInProgress ? 1 : 0);

@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/slider.h"
+#include "game/battle_ui/screens_fixture.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/board_test.h"
 #include "game/units/unit_qn.h"
@@ -72,6 +74,17 @@ TEST_F(CameraTest, ADragPansAndCoastsWithinTheBounds) {
 
     DragLeft(180);
     EXPECT_EQ(Pivot().z, rig->maxPosZ);
+
+    // A frame long enough to more than use up the coast must not send the view back the other way.
+    rig->object().SetPosition({});
+    DragLeft(10);
+    const float coasting = Pivot().z;
+    StepLong(0.5F);
+    const float stopped = Pivot().z;
+    EXPECT_GE(stopped, coasting);
+    EXPECT_EQ(rig->moveMagnitude, 0);
+    Run(1);
+    EXPECT_EQ(Pivot().z, stopped);
 }
 
 TEST_F(CameraTest, AGlideEndsEvenWhenItsTargetIsOutOfBounds) {
@@ -182,6 +195,37 @@ TEST_F(CameraTest, TwoFingersPinchAndTurnAndTheEdgesPanOnceSwitchedOn) {
     Send(MouseMoveEvent{{Screen::Size().x - 5, 300}});
     Run(0.2F);
     EXPECT_GT(Pivot().z, 0.5F);
+}
+
+/// The interface's zoom slider and the camera follow each other both ways.
+class CameraOfABattleTest : public BattleScreensTest {
+protected:
+    static float Radius() { return -CameraControl::instance->mainCam->object().LocalPosition().z; }
+};
+
+TEST_F(CameraOfABattleTest, TheSliderAndTheZoomButtonsMoveEachOther) {
+    Start();
+    const Ref<CameraControl> rig = CameraControl::instance;
+    const Ref<Slider> slider = Hub().touchZoomSlider;
+    ASSERT_TRUE(rig && slider);
+    RunUntilIdle();
+
+    slider->SetValue(0.5F);
+    Step();
+    EXPECT_FLOAT_EQ(Radius(), std::max(0.5F * rig->maxRadius, rig->minRadius));
+
+    Hub().ZoomInPress();
+    Step(5);
+    Hub().ZoomInRelease();
+    Step(5);
+    EXPECT_LT(rig->touchZoomSliderVal, 0.5F) << "in is nearer";
+    EXPECT_FLOAT_EQ(slider->Value(), rig->touchZoomSliderVal);
+
+    Hub().ZoomOutPress();
+    Run(5);
+    Hub().ZoomOutRelease();
+    EXPECT_FLOAT_EQ(slider->Value(), 1) << "within its range";
+    EXPECT_FLOAT_EQ(Radius(), rig->maxRadius);
 }
 
 } // namespace

@@ -60,5 +60,34 @@ TEST_F(MainMenuTest, TheCreditsCrawlFromTheTopAndCloseThemselves) {
     EXPECT_EQ(titles.back(), "Animation");
 }
 
+TEST_F(MainMenuTest, AMenuAndCreditsWithNothingSetOpenAndCloseQuietly) {
+    LoadObjects(R"(
+Menu: {UIMainMenu: {containers: [{}]}}
+Ticker: {UINewsTicker: {}}
+Credits: {UICredits: {}}
+Opener: {UIController: {}}
+)");
+    const auto find = [](std::string_view name) {
+        for (const Ref<Object> root : SceneRoots()) {
+            if (root->name == name) return root;
+        }
+        throw std::logic_error("no " + std::string(name));
+    };
+    const Ref<UIMainMenu> menu = find("Menu")->Get<UIMainMenu>();
+    const Ref<UICredits> credits = find("Credits")->Get<UICredits>();
+    FindFirst<UINewsTicker>()->StartBroadcast();
+    for (const bool minimises : {true, false}) {
+        menu->OpenUI();
+        credits->OpenUI();
+        Run(2);
+        EXPECT_TRUE(menu->ControlsEnabled());
+        if (minimises) menu->MinimiseUI();
+        else menu->CloseUI();
+        credits->CloseUI();
+        Run(2);
+        EXPECT_FALSE(credits->object().IsActive());
+    }
+}
+
 } // namespace
 } // namespace sixfold

@@ -128,6 +128,22 @@ TEST_F(SearchTest, PathsGoAroundButDistanceGoesOverAndOnlyWallsStopIt) {
     EXPECT_EQ(GridManager::Distance(At(0, 0), At(2, 2)), 4);
 }
 
+TEST_F(SearchTest, ASearchCutShortByAVanishedTileLeavesTheNextOneSound) {
+    LoadScene(AddLevel(TileType::Square, ". . ./. . ./. . ."));
+    const Ref<Tile> from = At(0, 0);
+    const Ref<Tile> to = At(2, 2);
+    DestroyNow(At(1, 1)->object());
+    for (int search = 0; search < 3; ++search) {
+        EXPECT_ANY_THROW(AStar::SearchWalkableTile(from, to));
+        EXPECT_ANY_THROW(GridManager::Distance(to, from));
+    }
+    for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+        if (tile) std::erase_if(tile->neighbours, [](Ref<Tile> neighbour) { return !neighbour; });
+    }
+    EXPECT_EQ(Places(AStar::SearchWalkableTile(from, to)), Places(PlainSearch(from, to, false)));
+    EXPECT_EQ(GridManager::Distance(to, from), 4);
+}
+
 TEST_F(SearchTest, OnlyAnAlertEnemyHoldsAMoverUp) {
     const auto passes = [] { return Contains(GridManager::GetWalkableTilesWithinRange(At(0, 0), 6), At(3, 0)); };
     LoadScene(AddLevel(TileType::Hex, "a . . . ./~ e ~ ~ ~"));

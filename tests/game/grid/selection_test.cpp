@@ -172,9 +172,19 @@ TEST_F(SelectionTest, ALineStartsAimedAtANeighbourAndTheNextSceneForgetsIt) {
     At(2, 0)->OnTouchMouseEnter();
     EXPECT_EQ(Highlights(), "SHHH.");
 
+    At(2, 0)->OnTouchMouseExit();
+    ASSERT_FALSE(GridManager::walkableList.empty());
+    ASSERT_FALSE(GridManager::hostileList.empty());
+
     LoadScene(AddLevel(TileType::Hex, "a . e"));
     EXPECT_FALSE(GridManager::IsInTargetTileSelectMode());
-    EXPECT_TRUE(GridManager::currentAOETileGroup.empty());
+    EXPECT_FALSE(GridManager::currentUAB);
+    EXPECT_FALSE(GridManager::uABScrTile);
+    for (const TileList* list :
+         {&GridManager::walkableList, &GridManager::walkableListWithAttack, &GridManager::hostileList,
+          &GridManager::tempHostileTileList, &GridManager::tilesInAbilityRange, &GridManager::currentAOETileGroup}) {
+        EXPECT_TRUE(list->empty());
+    }
 }
 
 } // namespace

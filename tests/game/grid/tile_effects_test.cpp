@@ -60,5 +60,13 @@ TEST_F(TileEffectsTest, TheOccupantIsStruckAtOnceAndItsDeathShortensTheCycle) {
     EXPECT_EQ(At(2, 0)->HPGainModifier, 100);
 }
 
+TEST_F(TileEffectsTest, ALastingEffectEndsWithItsScene) {
+    Lay(At(1, 0), {Attribute(EffectAttrType::Damage, 3, 0)});
+    PlayLevel(TileType::Square, "a . e");
+    // The next battle's turns must not reach the tiles of the last one.
+    GameControlQN::onNextTurnE.Raise();
+    EXPECT_FALSE(At(1, 0)->HasModifiers());
+}
+
 } // namespace
 } // namespace sixfold

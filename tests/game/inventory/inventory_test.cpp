@@ -189,6 +189,8 @@ TEST_F(InventoryTest, InitialEquipmentSkipsBrokenItemsAndIsAppliedOnce) {
 }
 
 TEST_F(InventoryTest, TheShopsOwnStoreGoesByTemplateIDAndBelongsToNoSlot) {
+    // What a key that was never written would name if it read as 0.
+    AddContent("item Test Nought: {id16: 0, slot: Helmet, iconName: boots, stats: [HP 50]}");
     const auto openStore = [this] {
         EnterShop();
         const Ref<ShopInventoryManager> store = Object::Create("Store")->Add<ShopInventoryManager>();

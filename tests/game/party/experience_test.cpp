@@ -120,10 +120,14 @@ TEST_F(ExperienceTest, GearAndBoostsCountOnceInAResumedBattleWithAHeroDead) {
     const ItemPtr jack = MakeItem(Assets<InvBaseItem>::Find("Quilted Jack"), InvGameItem::Quality::Sturdy, 50);
     HeroItemKeys::InActiveSlot(2).Gear(GearSlot::Torso).Write(jack);
     Prefs().SetInt(HeroStatKey(2, " FullHP"), 100);
+    Prefs().SetInt(HeroStatKey(2, " LevelNum"), 3);
     BeginFight();
     const int life =
         Templates::Find<UnitQN>("Units/Grenadier Male")->fullHP + jack->CalculateStats().at(0).amount + 100;
     EXPECT_EQ(Hero(2)->fullHP, life);
+    // A resumed battle goes on by the same rules: a hero's steps cost what they did.
+    const int stepCost = Hero(2)->APCostMove;
+    EXPECT_EQ(stepCost, Templates::Find<UnitQN>("Units/Grenadier Male")->APCostMove + 2);
     Kill(Hero(0));
     RunUntilIdle();
 
@@ -134,6 +138,7 @@ TEST_F(ExperienceTest, GearAndBoostsCountOnceInAResumedBattleWithAHeroDead) {
         BeginFight();
         EXPECT_FALSE(FindHero(0));
         EXPECT_EQ(Hero(2)->fullHP, life);
+        EXPECT_EQ(Hero(2)->APCostMove, stepCost);
         EXPECT_EQ(Hero(2)->heroName, kQuickTeam[2].heroName);
     }
 }

@@ -160,34 +160,49 @@ const KindCase kCases[] = {
 
 class EffectKindsTest : public UnitTest {};
 
+/// A direct effect makes the same changes, keeps them, and leaves the ranges of regeneration as they are.
+Changes DirectChanges(const KindCase& row) {
+    if (row.kind == Kind::HPGain || row.kind == Kind::APDamage || row.kind == Kind::APGain) return row.permanent;
+    Changes all = row.lasting;
+    all.insert(row.permanent.begin(), row.permanent.end());
+    return all;
+}
+
 TEST_F(EffectKindsTest, EachKindActsAndExpiresAsItShould) {
     Fight("P . a a");
     enemy->variantCharacters = {Object::Create("Variant")};
-    enemy->variantCharacters[0]->SetActive(false);
     enemy->HP = 50;
     enemy->AP = enemy->bloodLust = 10;
     enemy->intimidation = 0.5F;
 
     ASSERT_EQ(Count(kCases), 60);
-    for (int number = 0; number < Count(kCases); ++number) {
-        const KindCase& row = kCases[number];
-        SCOPED_TRACE(EnumNames<Kind>()[number]);
-        ASSERT_EQ(static_cast<int>(row.kind), number) << "the numbers are stored";
-        enemy->courage = 0.25F;
-        // Healing also raises courage, by chance.
-        enemy->isFearless = row.kind == Kind::HPGain;
-        const Changes before = StatsOf(*enemy);
+    for (const EffectType form : {EffectType::Buff, EffectType::DirectPositive}) {
+        for (int number = 0; number < Count(kCases); ++number) {
+            const KindCase& row = kCases[number];
+            SCOPED_TRACE(std::string(EnumNames<Kind>()[number]) + (form == EffectType::Buff ? " lasting" : " direct"));
+            ASSERT_EQ(static_cast<int>(row.kind), number) << "the numbers are stored";
+            // Each row starts on its own side, unshaken and in its own body.
+            if (enemy->factionID != 1) UnitControl::ChangeUnitFaction(enemy, 1);
+            enemy->defaultFactionID = -1;
+            enemy->isMindControlled = false;
+            enemy->variantCharacters[0]->SetActive(false);
+            enemy->courage = 0.25F;
+            // Healing also raises courage, by chance.
+            enemy->isFearless = row.kind == Kind::HPGain;
+            const Changes before = StatsOf(*enemy);
 
-        const auto effect = std::make_shared<UnitAbility>();
-        effect->effectType = EffectType::Buff;
-        effect->effectAttrs = {{.type = row.kind, .value = row.value, .valueAlt = row.value, .duration = 1}};
-        enemy->ApplyAbility(effect);
-        Changes both = row.lasting;
-        both.insert(row.permanent.begin(), row.permanent.end());
-        EXPECT_EQ(Difference(before, StatsOf(*enemy)), both);
-        PassCycles(1);
-        EXPECT_EQ(Difference(before, StatsOf(*enemy)), row.permanent);
-        EXPECT_TRUE(enemy->activeUnitAbilityEffectList.empty());
+            const auto effect = std::make_shared<UnitAbility>();
+            effect->effectType = form;
+            effect->effectAttrs = {{.type = row.kind, .value = row.value, .valueAlt = row.value, .duration = 1}};
+            enemy->ApplyAbility(effect);
+            Changes both = row.lasting;
+            both.insert(row.permanent.begin(), row.permanent.end());
+            const Changes kept = form == EffectType::Buff ? row.permanent : DirectChanges(row);
+            EXPECT_EQ(Difference(before, StatsOf(*enemy)), form == EffectType::Buff ? both : kept);
+            PassCycles(1);
+            EXPECT_EQ(Difference(before, StatsOf(*enemy)), kept);
+            EXPECT_TRUE(enemy->activeUnitAbilityEffectList.empty());
+        }
     }
 }
 

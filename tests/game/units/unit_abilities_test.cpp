@@ -4,6 +4,8 @@
 
 #include "engine/core/scenes.h"
 #include "game/battle/collectible_qn.h"
+#include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/party/xp_manager.h"
 #include "game/units/unit_support.h"
 
 namespace sixfold {
@@ -220,6 +222,24 @@ TEST_F(UnitAbilitiesTest, MindControlTurnsOnlyTheShakenAndTheirShotsTurnToo) {
     EXPECT_EQ(UnitAt(3, 0)->HP, 95);
     PassCycles(2);
     EXPECT_EQ(enemy->factionID, 1);
+}
+
+TEST_F(UnitAbilitiesTest, OnlyThePartyEarnsByMindControl) {
+    withScreens = true;
+    Fight("P . a");
+    const XPManager::Progress& first = UIWidgets::instance->xpManager->progress[0];
+    enemy->pointReward = hero->pointReward = 40;
+    hero->courage = enemy->courage = 0.1F;
+    const std::string fields = "like: Mind, name: Mind Control, cost: 0, effects: [ChangeTargetFaction for 2]";
+    ComputerCasts(enemy, Teach(enemy, fields), At(0, 0));
+    EXPECT_EQ(hero->factionID, 1);
+    EXPECT_EQ(first.actionXP, 0) << "the enemy's gain is nobody's";
+    UnitControl::ChangeUnitFaction(hero, 0);
+    hero->defaultFactionID = -1;
+    Teach(hero, fields);
+    Cast(At(2, 0));
+    EXPECT_EQ(enemy->factionID, 0);
+    EXPECT_EQ(first.actionXP, 20);
 }
 
 TEST_F(UnitAbilitiesTest, EmptyTilesTakeTeleportsSummonsAndPickUps) {

@@ -21,6 +21,20 @@ TEST_F(UnitEffectsTest, ABuffRunsOutInRealTurnsAndADirectChangeStays) {
     EXPECT_EQ(hero->GetDmgReduc(), 1);
 }
 
+TEST_F(UnitEffectsTest, ADeathHastensEveryCountdownButItemsNeverCoolDown) {
+    Fight("P . a a");
+    ASSERT_EQ(TurnCycleLength(), 2);
+    hero->ApplyAbility(Ability("like: Self, effects: [DamageReduction 2 for 1]"));
+    hero->unitItemAbilityList = {Ability("like: Self, cost: 0")};
+    hero->unitItemAbilityList[0]->cooldown = 3;
+    Kill(enemy);
+    EXPECT_EQ(hero->damageReduc, 2) << "nothing runs out at the death itself";
+    hero->OnNextTurn();
+    EXPECT_EQ(hero->damageReduc, 0) << "one turn of the cycle was taken by the death";
+    PassCycles(2);
+    EXPECT_EQ(hero->unitItemAbilityList[0]->cooldown, 3);
+}
+
 TEST_F(UnitEffectsTest, EffectsStackAndAreLiftedOneAtATime) {
     Fight("P . a");
     const AbilityPtr armour = Ability("like: Self, effects: [DamageReduction 2 for 5]");

@@ -28,10 +28,7 @@ constexpr float kButtonSpacing = 100;
 constexpr Color kUnlockedTint{1, 0.82F, 0.35F, 1};
 constexpr Color kUnavailableTint{0.45F, 0.48F, 0.54F, 1};
 
-bool IsBetweenBattles() {
-    const auto inSceneName = [](const char* word) { return Scenes::ActiveName().find(word) != std::string::npos; };
-    return inSceneName("Team") || inSceneName("elect") || inSceneName("Ritual");
-}
+bool IsBetweenBattles() { return UIWidgetsSetup::IsSelectionSceneName(Scenes::ActiveName()); }
 
 std::string RequirementText(const PerkQN& perk) {
     switch (perk.IsAvailable()) {
