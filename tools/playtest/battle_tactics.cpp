@@ -125,10 +125,14 @@ TileList FightingGoal(Ref<Tile> from) {
     return goal;
 }
 
-/// Walking distance to the goal, or the direct one where there is no way to walk.
+/// Walking distance to the goal, round the ally where there is a way round; the direct one where there is no way to
+/// walk.
 StepMap StepsToGoal(const TileList& goal, Ref<Tile> from) {
-    StepMap walking(goal, StepMap::Over::WalkableTiles);
-    return walking.To(from) == StepMap::kNoWay ? StepMap(goal, StepMap::Over::AnyTile) : walking;
+    for (const StepMap::Over over : {StepMap::Over::PastAllies, StepMap::Over::WalkableTiles}) {
+        StepMap walking(goal, over);
+        if (walking.To(from) != StepMap::kNoWay) return walking;
+    }
+    return {goal, StepMap::Over::AnyTile};
 }
 
 } // namespace

@@ -121,7 +121,11 @@ StepMap::StepMap(const TileList& from, Over over) {
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const Ref<Tile> tile = queue[i];
         for (const Ref<Tile> next : tile->neighbours) {
-            if ((over != Over::AnyTile && !next->walkable) || (over == Over::FreeTiles && next->unit)) continue;
+            const bool isAllyThere = next->unit && next->unit->factionID == kAllyFactionID;
+            if ((over != Over::AnyTile && !next->walkable) || (over == Over::FreeTiles && next->unit) ||
+                (over == Over::PastAllies && isAllyThere)) {
+                continue;
+            }
             if (steps_.emplace(next.Get(), To(tile) + 1).second) queue.push_back(next);
         }
     }

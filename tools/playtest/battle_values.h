@@ -13,7 +13,8 @@ struct UnitAbility;
 /// The steps from a set of tiles to every other.
 class StepMap {
 public:
-    enum class Over { AnyTile, WalkableTiles, FreeTiles };
+    /// `PastAllies` walks round the computer's ally, who goes its own way and may not make room.
+    enum class Over { AnyTile, WalkableTiles, PastAllies, FreeTiles };
     static constexpr int kNoWay = 999;
 
     StepMap(const TileList& from, Over over);
