@@ -1,6 +1,5 @@
 // Save files that were cut short, overwritten or filled with nonsense, and a player who goes on with them as usual.
 #include "build_info.h"
-#include "engine/core/lists.h"
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/save_file.h"
@@ -59,6 +58,12 @@ public:
         }
         SetActiveSlot(kDamagedSlot);
         WriteFitParty(PartyLevelOf(kBattle));
+        // Leaving the shop writes every key of the inventory, even those of empty places.
+        player.LoadScene("QV-Shop");
+        ClickControl(player, "Show Me");
+        ClickControl(player, "Leave Without Buying");
+        if (!player.WaitUntil([] { return Scenes::ActiveName() == "QV-CampSite"; }))
+            throw PlayFailure("stuck in the shop");
         player.LoadScene(kBattle);
         PlayTurns(player, 1); // The computer's turn leaves a snapshot behind.
         if (!IsBattleInProgress()) throw PlayFailure("no battle was saved");
@@ -66,7 +71,7 @@ public:
         for (const int slot : kOtherSlots) others_[slot] = KeysOf(slot);
     }
 
-    /// The save file, and the backup that its last start took.
+    /// Beside it lies the backup that its last start took.
     std::string File() const { return folder_.Path() + "/" + SaveFile::kFileName; }
     const std::map<std::string, PrefStore::Value>& KeysOfOther(int slot) const { return others_.at(slot); }
 
@@ -132,7 +137,7 @@ protected:
         EXPECT_EQ(game.Faults(), 0) << game.Whereabouts();
     }
 
-    /// Each other slot loads to its camp with all that it had.
+    /// Each other slot keeps all that it had, and loads to its camp.
     void ExpectOtherSlotsWhole() {
         game().Restart();
         for (const int slot : kOtherSlots) {
@@ -142,6 +147,11 @@ protected:
                 EXPECT_TRUE(found != keys.end() && found->second == value) << key;
             }
         }
+        game().LoadScene("QV-LoadMenu");
+        ClickControl(game(), "Slot " + std::to_string(kOtherSlots[0] + 1));
+        ClickControl(game(), "Load");
+        EXPECT_TRUE(game().WaitUntil([] { return Scenes::ActiveName() == "QV-CampSite"; })) << game().Whereabouts();
+        EXPECT_EQ(game().Faults(), 0) << game().Whereabouts();
     }
 
     Player& game() { return *player; }
@@ -318,6 +328,7 @@ const AbsurdValue kAbsurdValues[] = {
          SetInSlot(" u1BackPackItem_BaseItemID_1", "../../saves");
          SetInSlot(" u1BackPackItem_Quality_1", "Godlike");
          SetInSlot(" u2BackPackItemQuantity", -5);
+         SetInSlot(" u3BackPackItemQuantity", INT_MAX);
      }},
     {"unknown scenes",
      [] {
