@@ -83,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(TurnMode::FactionAllUnitPerTurn, TurnMode::FactionSingleUnitPerTurnSingle,
                                      TurnMode::FactionSingleUnitPerTurnAll, TurnMode::SingleUnitPerTurn,
                                      TurnMode::SingleUnitRealTime, TurnMode::SingleUnitRealTimeNoRound),
-                     testing::Values(TileType::Hex, TileType::Square)));
+                     testing::Values(TileType::Hex, TileType::Square)),
+    [](const testing::TestParamInfo<BotTurnModeTest::ParamType>& info) {
+        return fmt::format("{}On{}", EnumName(std::get<0>(info.param)), EnumName(std::get<1>(info.param)));
+    });
 
 TEST_F(BattleBotTest, TheSeedAloneDecidesTheBattle) {
     const auto digest = [&](std::uint64_t seed) {

@@ -10,7 +10,7 @@ const RegisterComponents<Camera, PostEffects> registered;
 
 /// How many pixels one unit covers at a distance of one unit.
 float PixelsPerUnit(const Camera& camera) {
-    return camera.PixelViewport().height / 2 / std::tan(camera.fieldOfView * kDegToRad / 2);
+    return camera.PixelViewport().height / 2 / std::tan(camera.ShownFieldOfView() * kDegToRad / 2);
 }
 
 } // namespace
@@ -18,6 +18,7 @@ float PixelsPerUnit(const Camera& camera) {
 void Camera::Describe(Schema<Camera>& schema) {
     schema.Field("isMain", &Camera::isMain)
         .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("leastAspect", &Camera::leastAspect)
         .Field("nearClip", &Camera::nearClip)
         .Field("farClip", &Camera::farClip)
         .Field("depth", &Camera::depth)
@@ -57,13 +58,20 @@ LayerMask Camera::ShownLayers() const {
 
 Mat4 Camera::ViewProjection() const {
     const Rect pixels = PixelViewport();
-    return Mat4::Perspective(fieldOfView, pixels.width / pixels.height, nearClip, farClip) *
+    return Mat4::Perspective(ShownFieldOfView(), pixels.width / pixels.height, nearClip, farClip) *
            Mat4::View(object().Position(), object().Rotation());
 }
 
 Rect Camera::PixelViewport() const {
     const Vec2 screen = Screen::Size();
     return {viewport.x * screen.x, viewport.y * screen.y, viewport.width * screen.x, viewport.height * screen.y};
+}
+
+float Camera::ShownFieldOfView() const {
+    const Rect pixels = PixelViewport();
+    if (pixels.height <= 0 || pixels.width / pixels.height >= leastAspect) return fieldOfView;
+    const float widening = leastAspect / (pixels.width / pixels.height);
+    return 2 * std::atan(std::tan(fieldOfView * kDegToRad / 2) * widening) / kDegToRad;
 }
 
 void PostEffects::Describe(Schema<PostEffects>& schema) {

@@ -24,9 +24,14 @@ public:
     Mat4 ViewProjection() const;
     /// The part of the screen drawn to, in pixels.
     Rect PixelViewport() const;
+    /// The vertical angle drawn, in degrees: `fieldOfView`, widened on a screen narrower than `leastAspect`.
+    float ShownFieldOfView() const;
 
     bool isMain = true;
     float fieldOfView = 40; ///< Vertical, in degrees.
+    /// Width over height below which the view keeps its width instead of its height, so that a set framed for a
+    /// wide screen loses nothing at its sides on a narrower one; 0 always keeps the height.
+    float leastAspect = 0;
     float nearClip = 0.3F;
     float farClip = 150;
     int depth = 0;

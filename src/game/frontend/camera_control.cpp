@@ -88,7 +88,7 @@ void CameraControl::Frame(Rect area) {
     maxPosZ = middle.y + play.y - kBoundsMargin.y;
     object().SetPosition(Vec3{middle.x, object().Position().y, middle.y} + lead);
 
-    const float spread = std::tan(mainCam->fieldOfView / 2 * kDegToRad);
+    const float spread = std::tan(mainCam->ShownFieldOfView() / 2 * kDegToRad);
     float distance = minRadius;
     for (const Vec3 corner : {Vec3{1, 0, 1}, Vec3{1, 0, -1}, Vec3{-1, 0, 1}, Vec3{-1, 0, -1}}) {
         const Vec3 seen = object().Rotation().Inverse() * (corner * reach - lead);

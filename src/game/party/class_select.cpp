@@ -33,10 +33,21 @@ std::string Instruction(int picks) {
 } // namespace
 
 void TeamSelectManager::Describe(Schema<TeamSelectManager>& schema) {
-    schema.Field("instructionLabel", &TeamSelectManager::instructionLabel);
+    schema.Field("instructionLabel", &TeamSelectManager::instructionLabel)
+        .Field("pickLabels", &TeamSelectManager::pickLabels);
 }
 
-void TeamSelectManager::OnStart() { originText = instructionLabel->text; }
+void TeamSelectManager::OnStart() {
+    originText = instructionLabel->text;
+    ShowPicks();
+}
+
+void TeamSelectManager::ShowPicks() {
+    for (std::size_t pick = 0; pick < pickLabels.size(); ++pick) {
+        pickLabels[pick]->text =
+            pick < unitChosen.size() ? WithoutGenderWord(unitChosen[pick]) : fmt::format("Hero {}", pick + 1);
+    }
+}
 
 void ClassSelecterButton::Describe(Schema<ClassSelecterButton>& schema) {
     schema.Field("unitClass", &ClassSelecterButton::unitClass)
@@ -69,6 +80,7 @@ void ClassSelecterButton::ShowPicked(bool picked) {
     pressed = picked;
     spotLight->SetActive(picked);
     instructionText->text = Instruction(Count(tSelect->unitChosen));
+    tSelect->ShowPicks();
 }
 
 void CompleteTeamSelect::Describe(Schema<CompleteTeamSelect>& schema) {

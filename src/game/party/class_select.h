@@ -19,6 +19,10 @@ public:
     /// What the instruction label said when the screen started.
     std::string originText;
     Ref<Label> instructionLabel;
+    /// One over each name, saying which pick that name goes to.
+    std::vector<Ref<Label>> pickLabels;
+
+    void ShowPicks();
 
 private:
     void OnStart() override;

@@ -17,6 +17,20 @@ TEST_F(ProjectionTest, ScreenPointsStartAtTheLowerLeftAndKeepTheDistanceAhead) {
         EXPECT_LT(DistanceBetween(Camera::Main()->WorldToScreenPoint(world), screen), 0.01F);
 }
 
+TEST_F(ProjectionTest, OnANarrowerScreenThanItsLeastAspectACameraKeepsItsWidth) {
+    // The test screen is 16:9; at 2.5:1 a quarter-turn upright spans 25 units each side at 10 ahead.
+    LoadObjects("Wide: {position: [0, 1, -10], Camera: {fieldOfView: 90, leastAspect: 2.5}}\n"
+                "Tall: {position: [0, 1, -10], Camera: {fieldOfView: 90, leastAspect: 1.5, isMain: false}}");
+    const Ref<Camera> wide = Camera::Main();
+    EXPECT_LT(DistanceBetween(wide->WorldToScreenPoint({25, 1, 0}), {1280, 360, 10}), 0.01F);
+    const Mat4 projection = wide->ViewProjection();
+    const Vec3 world{25, 1, 0};
+    EXPECT_NEAR((projection.Point(world) / projection.Divisor(world)).x, 1, 0.001F) << "drawn where it is picked";
+    const Ref<Camera> tall = FindObject("Tall")->Get<Camera>();
+    EXPECT_FLOAT_EQ(tall->ShownFieldOfView(), 90);
+    EXPECT_LT(DistanceBetween(tall->WorldToScreenPoint({5, 1, 0}), {820, 360, 10}), 0.01F);
+}
+
 TEST_F(ProjectionTest, PickingAndDrawingAgreeForATurnedCameraWithItsOwnViewport) {
     LoadObjects("Eye: {position: [9, 11, 2], rotation: [50, 260, 5], Camera: {viewport: [0.25, 0.1, 0.5, 0.8]}}");
     const Ref<Camera> camera = Camera::Main();

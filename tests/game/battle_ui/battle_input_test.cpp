@@ -67,6 +67,22 @@ TEST_F(BattleInputTest, OneWindowKeepsTheOthersAndTheTurnKeysOut) {
     EXPECT_EQ(UnitControl::selectedUnit, Hero(0));
 }
 
+TEST_F(BattleInputTest, ADialogKeepsTheTurnKeysOutButTheEndTurnWarningAnswersThem) {
+    StartWithActionPoints();
+    const auto turnIsOver = [] { return GameControlQN::IsTurnPassing() || !GameControlQN::IsPlayerTurn(); };
+    Hub().tutorialA->OpenUI();
+    for (const Key key : {Key::Return, Key::Tab, Key::C, Key::L, Key::F1, Key::I, Key::X, Key::Space}) Press(key);
+    EXPECT_FALSE(Hub().IsAnyWindowOpen() || turnIsOver());
+    EXPECT_EQ(UnitControl::selectedUnit, Hero(0));
+
+    Hub().tutorialA->CloseUI();
+    Press(Key::Return);
+    ASSERT_TRUE(Hub().uiHUD->endTurnConfirmUI->IsOpen());
+    EXPECT_FALSE(turnIsOver());
+    Press(Key::Return);
+    EXPECT_TRUE(turnIsOver());
+}
+
 TEST_F(BattleInputTest, ResumeButtonUndoesAPauseMadeByKey) {
     Start();
     Press(Key::Escape);
@@ -82,6 +98,9 @@ TEST_F(BattleInputTest, PerkSelectionWrapsAndNoPerksMeansNoMenu) {
     EXPECT_EQ(Hub().uiPerkMenu->selectedPerk, PerkManagerQN::perkList.back());
     Press(Key::Right);
     EXPECT_EQ(Hub().uiPerkMenu->selectedPerkID, 0);
+    Press(Key::Space);
+    EXPECT_TRUE(Hub().uiPerkMenu->isOn);
+    EXPECT_EQ(State(), MenuState::CommandSelect) << "a perk chosen, or refused, leaves the menu in charge";
     Press(Key::C);
 
     PerkManagerQN::perkList.clear();

@@ -1,4 +1,5 @@
 #include "engine/core/scenes.h"
+#include "engine/widgets/tween.h"
 #include "game/battle/global_stats_qn.h"
 #include "game/battle_ui/screens_fixture.h"
 #include "game/battle_ui/widgets/ui_widgets_ability_buttons.h"
@@ -74,6 +75,35 @@ TEST_F(HudTest, UndoRefundsOnlyAMoveThatIsReallyTakenBack) {
     RunUntilIdle();
     EXPECT_EQ(Hero(1)->occupiedTile, At(0, 2));
     EXPECT_EQ(Hero(1)->AP, points);
+}
+
+TEST_F(HudTest, AnAimGivenUpKeepsTheWalkUndoableButAShotTakesTheChance) {
+    Start();
+    Select(Hero(1));
+    Hero(1)->Move(At(1, 1), false);
+    RunUntilIdle();
+    ASSERT_TRUE(Hub().IsUndoMoveOffered());
+    const auto& abilities = Hero(1)->unitAbilityList;
+    const auto aimed = std::ranges::find_if(abilities, [](const AbilityPtr& ability) {
+        return ability->requireTargetSelection && ability->targetType == AbilityTargetType::AllUnits;
+    });
+    ASSERT_NE(aimed, abilities.end());
+    const int slot = static_cast<int>(aimed - abilities.begin());
+    Hero(1)->AP = 200;
+    UIWidgetsAbilityButtons& bar = *Hub().uiAbilityButtons;
+
+    bar.OnActivateAbilityStandalone(slot);
+    EXPECT_FALSE(Hub().IsUndoMoveOffered());
+    bar.OnActivateAbilityStandalone(slot);
+    EXPECT_FALSE(GridManager::IsInTargetTileSelectMode());
+    EXPECT_TRUE(Hub().IsUndoMoveOffered());
+
+    bar.OnActivateAbilityStandalone(slot);
+    Hero(1)->UnitAbilityTargetSelected(At(1, 0));
+    RunUntilIdle();
+    ASSERT_EQ((*aimed)->useCount, 1);
+    bar.ExitUnitAbilityTargetSelect();
+    EXPECT_FALSE(Hub().IsUndoMoveOffered());
 }
 
 TEST_F(HudTest, EveryRefusalOfAnAbilityIsExplained) {
@@ -166,6 +196,17 @@ TEST_P(GoldAwardTest, VictoryPaysOnceByDifficulty) {
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, GoldAwardTest,
                          testing::Values(Award{0.25F, 90}, Award{0.5F, 141}, Award{1, 166}));
+
+TEST_F(HudTest, ABattleWonDuringTheComputersTurnLeavesNoSpeedButtonOnTheSpoils) {
+    Start();
+    Hub().uiHUD->OnNewEndTurnPress();
+    ASSERT_TRUE(RunUntil([] { return Hub().fastForwardTween->Progress() == 1; }));
+    GameControlQN::BattleEnded(0);
+    Run(3);
+    Hub().OnSearchArea();
+    Run(1);
+    EXPECT_EQ(Hub().fastForwardTween->Progress(), 0);
+}
 
 TEST_F(HudTest, ScoreAddsUpAfterAVictoryAndShowsTheStoredPointsAfterADefeat) {
     Start();

@@ -198,6 +198,8 @@ TEST_F(ReadoutTest, UnitInfoWordsTheSpecialCases) {
     unit.autoHitWithMeleeAttacks = true;
     unit.maxShortRange = 2;
     unit.maxMediumRange = 4;
+    unit.attackRangeMax = 6;
+    unit.longRangeModifier = 0;
     unit.shortRangeModifier = 0.1F;
     unit.mediumRangeModifier = -0.15F;
     unit.APCostMove = 1000;
@@ -209,12 +211,19 @@ TEST_F(ReadoutTest, UnitInfoWordsTheSpecialCases) {
     const std::pair<Ref<Label>, const char*> shown[] = {{info.lbHitVal, "Auto / 70"},
                                                         {info.shortRangeBandLbl, "1 - 2 ([00FF00]+10[FFFFFF])"},
                                                         {info.mediumRangeBandLbl, "3 - 4 ([FF0000]-15[FFFFFF])"},
+                                                        {info.longRangeBandLbl, "5 - 6 (0)"},
                                                         {info.lbMobility, "Stationary"},
                                                         {info.lbAttackNumMelee, "1"},
                                                         {info.dmgEffectsMeleeLbl, "0/100/12.5/0"},
                                                         {info.lbSpeed, "Fearless"},
                                                         {info.heroBioLbl, ""}};
     for (const auto& [label, text] : shown) EXPECT_EQ(label->text, text);
+
+    // Bands end where the reach does.
+    unit.attackRangeMax = 3;
+    info.Show(unit);
+    EXPECT_EQ(info.mediumRangeBandLbl->text, "3 - 3 ([FF0000]-15[FFFFFF])");
+    EXPECT_EQ(info.longRangeBandLbl->text, "-");
 
     unit.attackMode = AttackMode::Range;
     unit.attackRangeMin = 2;

@@ -87,8 +87,9 @@ scene Greedy:
     Hub: {UIWidgets: {collectableList: [template:Pickups/Coin Purse, template:Pickups/Relic, Stray]}}
     Stray: {CollectibleQN: {collectibleName: Stray Coin}})");
     const std::vector<std::string> problems = CheckContent();
-    for (const char* expected : {"'Units/Impostor' is saved as 'Warg'", "'Pickups/Second Purse' shares",
-                                 "Greedy: the loot holds the objective item 'Relic'", "'Stray Coin' is no pick-up"}) {
+    for (const char* expected :
+         {"'Units/Impostor' is saved as 'Warg'", "'Pickups/Second Purse' shares",
+          "Greedy, Saves: the loot holds the objective item 'Relic'", "'Stray Coin' is no pick-up"}) {
         EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& line) {
             return line.find(expected) != line.npos;
         })) << expected;

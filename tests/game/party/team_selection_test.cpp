@@ -200,6 +200,10 @@ TEST_F(TeamSelectionTest, SixPickedClassesBecomeTheSlotsParty) {
     const std::vector<Ref<ClassSelecterButton>> cards = FindAll<ClassSelecterButton>();
     for (const int card : {0, 1, 2, 0, 3}) cards[card]->OnPlayerInput();
     EXPECT_TRUE(IsTextShown("3 character class selected. Choose 3 more classes and click on the forward arrow."));
+    // The word over each name follows the picks, a pick taken back included.
+    const std::vector<Ref<Label>>& over = FindAll<TeamSelectManager>().at(0)->pickLabels;
+    for (int pick = 0; pick < 3; ++pick) EXPECT_EQ(over.at(pick)->text, WithoutGenderWord(cards[pick + 1]->unitClass));
+    EXPECT_EQ(over.at(3)->text, "Hero 4");
     On<CompleteTeamSelect>("Next")->OnNextButton();
     EXPECT_FALSE(Prefs().GetFlag(SlotKey(kOccupiedKey)));
 

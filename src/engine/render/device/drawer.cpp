@@ -153,7 +153,7 @@ void Drawer::DrawLit(const Meshes& meshes, const View& view, const Lighting& lig
 void Drawer::DrawSky(const Camera& camera, const Atmosphere& air) {
     const Object& eye = camera.object();
     const Rect pixels = camera.PixelViewport();
-    const float halfHeight = std::tan(camera.fieldOfView * kDegToRad / 2);
+    const float halfHeight = std::tan(camera.ShownFieldOfView() * kDegToRad / 2);
     const Vec3 up = eye.Up() * halfHeight, right = eye.Right() * (halfHeight * pixels.width / pixels.height);
     if (eye.Forward().y + std::abs(up.y) + std::abs(right.y) <= 0) return;
 

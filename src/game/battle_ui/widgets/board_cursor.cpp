@@ -94,9 +94,8 @@ Ref<Tile> TileUnderMouse() {
 
 bool BoardCursor::IsBoardInPlay() {
     const UIWidgets& hub = *UIWidgets::instance;
-    const bool hasDialog = (hub.tutorialA && hub.tutorialA->IsOpen()) || hub.uiHUD->endTurnConfirmUI->IsOpen();
     return GameControlQN::GetGameState() == GameState::InBattle && GameControlQN::IsPlayerTurn() &&
-           !hub.IsAnyWindowOpen() && !hasDialog;
+           !hub.IsAnyWindowOpen() && !hub.IsDialogOpen();
 }
 
 bool BoardCursor::IsBoardBusy() { return GameControlQN::IsActionInProgress() || GameControlQN::IsTurnPassing(); }

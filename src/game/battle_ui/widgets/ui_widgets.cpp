@@ -24,6 +24,7 @@
 #include "game/campaign/progress_manager.h"
 #include "game/frontend/audio_manager.h"
 #include "game/frontend/camera_control.h"
+#include "game/frontend/window_kit.h"
 #include "game/grid/level_info.h"
 #include "game/grid/tile.h"
 #include "game/inventory/drop_loot_manager.h"
@@ -54,6 +55,9 @@ void UIWidgets::OnStart() {
     if (tileDrag) tileDrag->SetEnabled(false);
     if (unitDrag) unitDrag->SetEnabled(false);
     FindManagers();
+    for (const Ref<UIConfirmDialog> dialog : object().GetAllInTree<UIConfirmDialog>(Include::Inactive)) {
+        if (dialog != roundCtrBox && dialog != globalMessageUI) dialogs_.push_back(dialog);
+    }
     const Ref<LevelInfo> level = LevelInfo::instance;
     if (level && !level->title.empty()) SetText(levelTitleLbl, level->title);
     if (Device::Current().memoryMB >= kLowMemoryMB) return;
@@ -84,6 +88,10 @@ void UIWidgets::OnDisable() {
     UnitControl::onPlacementUpdateE.Unsubscribe(this);
     UnitQN::onUnitSelectedE.Unsubscribe(this);
     Tile::onShowUnitInfoE.Unsubscribe(this);
+}
+
+bool UIWidgets::IsDialogOpen() const {
+    return std::ranges::any_of(dialogs_, [](Ref<UIConfirmDialog> dialog) { return dialog && dialog->IsOpen(); });
 }
 
 bool UIWidgets::EnablePerkButton() { return instance && instance->enablePerkButton; }

@@ -141,6 +141,7 @@ public:
     void EnableStartButton();
     void ShowUndoMoveButton();
     void HideUndoMoveButton();
+    bool IsUndoMoveOffered() const { return undoOffered_; }
     void OnUndoMoveBUtton();
     void ShowConfirmMoveButton();
     void HideConfirmMoveButton();
@@ -177,6 +178,8 @@ public:
 
     /// Whether a window covers the board.
     bool IsAnyWindowOpen() const;
+    /// Whether a question or a tutorial's dialog waits for an answer. Messages and the round banner do not count.
+    bool IsDialogOpen() const;
 
     // The battle screens
     Ref<UIWidgetsHUD> uiHUD;
@@ -340,6 +343,8 @@ private:
     Routine CloseMessageDialog();
 
     bool areaSearched_ = false;
+    bool undoOffered_ = false;
+    std::vector<Ref<UIConfirmDialog>> dialogs_;
 };
 
 } // namespace sixfold

@@ -201,6 +201,7 @@ void UIWidgetsAbilityButtons::Show(Ref<UnitQN> sUnit) {
 
 void UIWidgetsAbilityButtons::Hide() {
     selectedUnit = nullptr;
+    aim_ = {};
     object().SetActive(false);
 }
 
@@ -217,6 +218,9 @@ void UIWidgetsAbilityButtons::ExitUnitAbilityTargetSelect() {
     GridManager::ExitTargetTileSelectMode();
     SetShown(InfoBoxObj, false);
     AllowCameraGestures(true);
+    // Only a use of the ability itself, not the aim, takes the chance to undo a walk.
+    const Aim aim = std::exchange(aim_, {});
+    if (aim.undoOffered && aim.ability->useCount == aim.useCount) UIWidgets::instance->ShowUndoMoveButton();
 }
 
 void UIWidgetsAbilityButtons::UpdateButton() {
@@ -288,7 +292,11 @@ bool UIWidgetsAbilityButtons::Activate(Kind kind, int slot) {
     const Ref<UnitQN> unit = selectedUnit;
     // Turning to another ability first gives up the one being aimed, whose range would otherwise stay on the board.
     if (unit->activeAbilityPendingTarget && unit->activeAbilityPendingTarget != ability) ExitUnitAbilityTargetSelect();
+    const bool undoOffered = UIWidgets::instance->IsUndoMoveOffered();
     const int code = kind == Kind::Item ? unit->ActivateItemAbility(slot) : unit->ActivateAbility(slot);
+    if (code == kAbilityAvailable && unit->activeAbilityPendingTarget == ability) {
+        aim_ = {ability, ability->useCount, undoOffered};
+    }
     if (code == kAbilityAwaitsTarget) ExitUnitAbilityTargetSelect();
     else if (code != kAbilityAvailable) UIWidgets::DisplayMessage(RefusalText(code, *ability));
     else CloseStandaloneWindow();

@@ -101,6 +101,14 @@ private:
     void ShowSlots(Kind kind, int count);
     void UpdateSlots(Kind kind);
     void ShowQuickAbility();
+
+    /// An aimed ability that was given up leaves the walk before it as undoable as it was.
+    struct Aim {
+        std::shared_ptr<UnitAbility> ability;
+        int useCount = 0;
+        bool undoOffered = false;
+    };
+    Aim aim_;
 };
 
 } // namespace sixfold

@@ -76,6 +76,8 @@ void UIWidgets::OnSearchArea() {
     uiGameOverMenu->Hide();
     uiHUD->Show();
     uiHUD->HideHUDTween();
+    // A battle won during the computer's turn would otherwise bring the speed button back with the HUD.
+    PlayTween(fastForwardTween, false);
     uiInvMenu->HideCloseButton();
     OnInvenMenuButton();
     // Worthless finds are paid out as gold, so the backpack is filled before the award is counted.
@@ -119,9 +121,15 @@ void UIWidgets::EnableStartButton() {
     if (shutters) shutters->OpenShutters();
 }
 
-void UIWidgets::ShowUndoMoveButton() { PlayUndoTween(undoMoveTween, true); }
+void UIWidgets::ShowUndoMoveButton() {
+    undoOffered_ = true;
+    PlayUndoTween(undoMoveTween, true);
+}
 
-void UIWidgets::HideUndoMoveButton() { PlayUndoTween(undoMoveTween, false); }
+void UIWidgets::HideUndoMoveButton() {
+    undoOffered_ = false;
+    PlayUndoTween(undoMoveTween, false);
+}
 
 void UIWidgets::OnUndoMoveBUtton() {
     const Ref<UnitQN> unit = UnitControl::selectedUnit;

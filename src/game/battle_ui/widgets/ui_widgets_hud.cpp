@@ -88,7 +88,14 @@ void UIWidgetsHUD::Show() {
 
 void UIWidgetsHUD::Hide() { object().SetActive(false); }
 
-void UIWidgetsHUD::OnBattleEnd(int /*vicFactionID*/) { Hide(); }
+void UIWidgetsHUD::OnBattleEnd(int /*vicFactionID*/) {
+    Hide();
+    // The objectives are decided, and the result window takes their corner of the screen.
+    if (const Ref<UIWidgets> hub = UIWidgets::instance) {
+        PlayTween(hub->objectivePosTween, false);
+        PlayTween(hub->objectiveAlphaTween, false);
+    }
+}
 
 void UIWidgetsHUD::OnNextTurn() { StartRoutine(Slide()); }
 

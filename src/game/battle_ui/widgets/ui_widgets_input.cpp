@@ -48,9 +48,9 @@ public:
             if (GameControlQN::IsPlayerTurn()) DispatchPlayerTurn();
             if (Pressed("BattleMenu") && !GameControlQN::battleEnded) CloseEverythingOrPause();
         } else if (hub_.uiUnitPlacement->IsRunning()) {
-            if (!hub_.uiPauseMenu->isOn) DispatchDeployment();
+            if (!hub_.uiPauseMenu->isOn && !hub_.IsDialogOpen()) DispatchDeployment();
             if (Pressed("BattleMenu")) CloseEverythingOrPause();
-        } else if (Pressed("ControllerSelect") && !hub_.uiPauseMenu->isOn) {
+        } else if (Pressed("ControllerSelect") && !hub_.uiPauseMenu->isOn && !hub_.IsDialogOpen()) {
             SelectOutsideBattle(state);
         }
     }
@@ -105,6 +105,8 @@ private:
     }
 
     void DispatchPlayerTurn() {
+        // A tutorial or a question waits for its own buttons; only the end-turn warning answers to the turn's keys.
+        if (hub_.IsDialogOpen() && !WarnsOfEndTurn()) return;
         const bool mayAct = !HasMainWindow() && !GridManager::targetTileSelectMode;
         if (Pressed("End Turn") && mayAct && GameControlQN::instance->battleStarted) hub_.uiHUD->OnNewEndTurnPress();
         if (Pressed("Reset UI Position")) ResetWindowPositions();

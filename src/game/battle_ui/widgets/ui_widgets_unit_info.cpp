@@ -30,7 +30,10 @@ constexpr int kHighestCost = 999;
 
 std::string SpanText(int from, int to) { return fmt::format("{}-{}", from, to); }
 
-std::string BandText(int from, int to, float modifier) {
+/// A band is cut off where the unit's reach ends, and one that lies wholly beyond it reads "-".
+std::string BandText(int from, int to, float modifier, int reach) {
+    to = std::min(to, reach);
+    if (from > to) return "-";
     const std::string percent = GeneralText(modifier * 100);
     if (modifier == 0) return fmt::format("{} - {} ({})", from, to, percent);
     return fmt::format("{} - {} ({}{}[FFFFFF])", from, to, modifier > 0 ? "[00FF00]+" : "[FF0000]", percent);
@@ -167,9 +170,10 @@ void UIWidgetsUnitInfo::ShowHybridAttack(UnitQN& unit) {
                      (unit.autoHitWithRangeAttacks ? "Auto" : PercentText(unit.GetRangeAttack()));
     lbCritVal->text = PercentText(unit.GetMeleeCritical()) + "% / " + PercentText(unit.GetRangeCritical()) + "%";
     SetNumber(lbRange, unit.GetAttackRangeMax());
-    shortRangeBandLbl->text = BandText(1, unit.maxShortRange, unit.shortRangeModifier);
-    mediumRangeBandLbl->text = BandText(unit.maxShortRange + 1, unit.maxMediumRange, unit.mediumRangeModifier);
-    longRangeBandLbl->text = BandText(unit.maxMediumRange + 1, unit.GetAttackRangeMax(), unit.longRangeModifier);
+    const int reach = unit.GetAttackRangeMax();
+    shortRangeBandLbl->text = BandText(1, unit.maxShortRange, unit.shortRangeModifier, reach);
+    mediumRangeBandLbl->text = BandText(unit.maxShortRange + 1, unit.maxMediumRange, unit.mediumRangeModifier, reach);
+    longRangeBandLbl->text = BandText(unit.maxMediumRange + 1, reach, unit.longRangeModifier, reach);
 }
 
 void UIWidgetsUnitInfo::ShowSingleAttack(UnitQN& unit) {
