@@ -8,9 +8,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -80,13 +82,20 @@ std::string TextOf(sqlite3_stmt* row, int column) {
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
+/// Only the game writes the file, but a damaged or tampered one can hold anything: whole numbers beyond an int read as
+/// the nearest int, and numbers that no float holds as 0.
 PrefStore::Value ValueOf(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 whole = sqlite3_column_int64(row, column);
+        return static_cast<int>(
+            std::clamp<sqlite3_int64>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
     case SQLITE_TEXT: return TextOf(row, column);
     default: {
-        const auto number = static_cast<float>(sqlite3_column_double(row, column));
-        return std::isfinite(number) ? number : 0.0F;
+        const double number = sqlite3_column_double(row, column);
+        const bool fits = std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max();
+        return fits ? static_cast<float>(number) : 0.0F;
     }
     }
 }

@@ -55,16 +55,22 @@ const ContentCheck savedNames("saved names", CheckSavedNames);
 
 std::string PerkKey(int position) { return SlotKey(fmt::format(" Perk Num {} Lock Status", position)); }
 
-/// The snapshot is of this scene and this board, and someone of the player's is in it.
+/// The snapshot is of this scene and this board, someone of the player's is in it, and every unit in it can be made
+/// again: a unit that the content does not know, or two in one hero's place, tell of a damaged save.
 bool HasSnapshotOfThisBattle() {
     const int tileCount = Count(FindAll<Tile>());
     if (FilePrefs().GetString(SlotKey(" Snapshot Scene")) != Scenes::ActiveName()) return false;
     if (FilePrefs().GetInt(SlotKey(" Snapshot Tile Count")) != tileCount) return false;
+    bool hasHero = false;
+    std::set<int> heroes;
     for (int t = 0; t < tileCount; ++t) {
         const UnitSnapshot saved(t);
-        if (saved.IsOccupied() && saved.FactionID() == kHeroFactionID && saved.FindTemplate()) return true;
+        if (!saved.IsOccupied()) continue;
+        if (!saved.FindTemplate()) return false;
+        if (saved.HeroNumber() && !heroes.insert(*saved.HeroNumber()).second) return false;
+        hasHero = hasHero || saved.FactionID() == kHeroFactionID;
     }
-    return false;
+    return hasHero;
 }
 
 void SaveBattleState(const GameControlQN& control) {

@@ -65,7 +65,7 @@ Ref<UnitQN> SaveManager::TemplateOf(const std::string& heroClass) const {
     if (HasIndex(availableUnitList, position) && availableUnitList[position]->unitName == heroClass) {
         return availableUnitList[position];
     }
-    return Templates::Find<UnitQN>("Units/" + heroClass);
+    return HeroTemplateOf(heroClass);
 }
 
 void ChooseSaveToLoad::Describe(Schema<ChooseSaveToLoad>& schema) {

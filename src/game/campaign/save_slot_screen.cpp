@@ -113,11 +113,11 @@ void SaveDialog::PlayBox(bool forward) const {
 }
 
 void SaveDialog::ShowSummary(int slotNum) const {
-    goldTeamAmtLbl->text = fmt::format("Team Gold: {}", Prefs().GetInt(SlotKey(" Gold Total", slotNum)));
+    goldTeamAmtLbl->text = fmt::format("Team Gold: {}", SlotGold(slotNum));
     for (int hero = 0; hero < Count(heroes); ++hero) {
         const HeroSummary& summary = heroes[hero];
         summary.portrait->spriteName = Prefs().GetString(HeroKey(hero, " Class", slotNum));
-        summary.levelText->text = fmt::format("Level {}", Prefs().GetInt(HeroStatKey(hero, " LevelNum", slotNum)));
+        summary.levelText->text = fmt::format("Level {}", SavedHeroLevel(hero, slotNum));
         summary.heroName->text = Prefs().GetString(HeroKey(hero, " Hero Name", slotNum));
     }
 }

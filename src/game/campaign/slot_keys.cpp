@@ -26,9 +26,15 @@ std::string HeroItemKey(int hero, std::string_view suffix, int slot) {
     return SlotKey(fmt::format(" u{}{}", hero, suffix), slot);
 }
 
-int SlotGold() { return Clamp(Prefs().GetInt(SlotKey(" Gold Total")), 0, kMostGold); }
+int SlotGold(int slot) { return Clamp(Prefs().GetInt(SlotKey(" Gold Total", slot)), 0, kMostGold); }
 
 void SetSlotGold(int gold) { Prefs().SetInt(SlotKey(" Gold Total"), gold); }
+
+int SavedHeroLevel(int hero, int slot) {
+    return Clamp(Prefs().GetInt(HeroStatKey(hero, " LevelNum", slot)), 0, kHighestLevel);
+}
+
+int SavedHeroXP(int hero) { return Clamp(Prefs().GetInt(HeroStatKey(hero, " CurrentXP")), 0, kMostXP); }
 
 bool IsBattleInProgress() { return Prefs().GetInt(SlotKey(" Is Battle in Progress")) == 1; }
 

@@ -9,6 +9,9 @@ namespace sixfold {
 inline constexpr int kPartySize = 6;
 /// Keeps every sum of gold, even one from a damaged save, far from overflowing.
 inline constexpr int kMostGold = 999'999'999;
+/// Far beyond any hero's, and as far from overflowing what is reckoned from them.
+inline constexpr int kHighestLevel = 100;
+inline constexpr int kMostXP = 900'000'000;
 
 /// The slot in use: the global preference "ActiveSlot", or the `PracticeSlot` in a scene that has one.
 int ActiveSlot();
@@ -26,8 +29,12 @@ std::string HeroStatKey(int hero, std::string_view suffix, int slot = ActiveSlot
 std::string HeroItemKey(int hero, std::string_view suffix, int slot = ActiveSlot());
 
 // What several screens share of the active slot.
-int SlotGold();
+/// Never below 0, whatever the save says.
+int SlotGold(int slot = ActiveSlot());
 void SetSlotGold(int gold);
+/// A hero's level and experience, within what a hero can reach whatever the save says.
+int SavedHeroLevel(int hero, int slot = ActiveSlot());
+int SavedHeroXP(int hero);
 bool IsBattleInProgress();
 /// Marks the running scene as the battle that the slot continues with.
 void MarkBattleInProgress();

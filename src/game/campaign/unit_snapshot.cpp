@@ -15,11 +15,19 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace sixfold {
 namespace {
 
 /// No unit carries this many; a larger count is a damaged save.
 constexpr int kMostEffects = 64;
+/// Far beyond any turn count, use or cooldown, and far from overflowing as they are counted on.
+constexpr int kMostCount = 9999;
+/// Courage is a share; this is far beyond any that boosts and spells can give.
+constexpr float kMostCourage = 100;
+
+int CountWithin(int saved) { return Clamp(saved, -kMostCount, kMostCount); }
 
 /// A unit's part in the level's objectives. These flags are stored capitalised.
 struct Role {
@@ -142,7 +150,8 @@ void UnitSnapshot::Rebuild(Ref<Tile> tile) const {
         Log::Error("aUnit was null");
         return;
     }
-    const Quat facing = Quat::Euler(0, store_.GetFloat(Key(" Unit Y Rotation")), 0);
+    const float yaw = store_.GetFloat(Key(" Unit Y Rotation"));
+    const Quat facing = Quat::Euler(0, std::isfinite(yaw) ? std::fmod(yaw, 360.0F) : 0, 0);
     const Ref<UnitQN> unit = Instantiate(original, tile->pos, facing);
     unit->occupiedTile = tile;
     tile->unit = unit;
@@ -159,6 +168,10 @@ void UnitSnapshot::Rebuild(Ref<Tile> tile) const {
 bool UnitSnapshot::IsHero() const {
     return IsPartyPosition(store_.GetInt(Key(" Unit Num"), kNoHeroNumber)) &&
            (isFull_ || FactionID() == kHeroFactionID);
+}
+
+std::optional<int> UnitSnapshot::HeroNumber() const {
+    return IsHero() ? std::optional(Int(" Unit Num")) : std::nullopt;
 }
 
 /// Only the party gets its gear and its experience, so even a hero under an enemy's spell begins as one of it.
@@ -195,13 +208,14 @@ void UnitSnapshot::RestoreConditions(UnitQN& unit) const {
     unit.defaultFactionID = unit.factionID;
     RestoreEffects(unit);
     RestoreAllegiance(unit);
-    ForEachCounter(unit, [this](std::string_view suffix, int& value) { value = store_.GetInt(Key(suffix), value); });
-    unit.courage = store_.GetFloat(Key(" Unit Courage"));
+    ForEachCounter(
+        unit, [this](std::string_view suffix, int& value) { value = CountWithin(store_.GetInt(Key(suffix), value)); });
+    unit.courage = Clamp(store_.GetFloat(Key(" Unit Courage")), -kMostCourage, kMostCourage);
     if (!isFull_) return;
 
     if (unit.objectiveItemIndicatorObj) unit.objectiveItemIndicatorObj->SetActive(unit.carryingObjectiveItem);
     const int fullHP = unit.GetFullHP();
-    unit.HP = Clamp(std::min(Int(" Unit HP"), fullHP) + TruncateToInt(unit.bonusHP), 1, fullHP);
+    unit.HP = Clamp(Clamp(Int(" Unit HP"), -fullHP, fullHP) + TruncateToInt(unit.bonusHP), 1, fullHP);
     // A unit can overspend, and then owes the next round the difference.
     unit.AP = Clamp(Int(" Unit AP"), -unit.GetFullAP(), unit.GetFullAP());
 }
@@ -221,9 +235,10 @@ void UnitSnapshot::RestoreEffects(UnitQN& unit) const {
         DropExpired(effect->effectAttrs, Int(name + " Effect Count"));
         unit.HP = unit.GetFullHP(); // What the effect takes on arrival was taken long ago and must not add up.
         unit.ApplyAbility(effect);
-        effect->countTillNextTurn = store_.GetInt(Key(name + " Count Till Next Turn"), effect->countTillNextTurn);
+        effect->countTillNextTurn =
+            CountWithin(store_.GetInt(Key(name + " Count Till Next Turn"), effect->countTillNextTurn));
         for (int j = 0; j < Count(effect->effectAttrs); ++j) {
-            effect->effectAttrs[j].duration = Int(fmt::format("{} Effect {}", name, j));
+            effect->effectAttrs[j].duration = CountWithin(Int(fmt::format("{} Effect {}", name, j)));
         }
     }
     // A poison that arrived meanwhile, at full life, has driven these off again.

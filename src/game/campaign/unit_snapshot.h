@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     /// Null when the saved name is not a unit's.
     Ref<UnitQN> FindTemplate() const;
     int FactionID() const { return Int(" Unit Faction ID"); }
+    /// The party position of a unit that comes back as one of the heroes.
+    std::optional<int> HeroNumber() const;
     /// Makes the unit on its tile, with its side, its hero's growth and its part in the objectives.
     void Rebuild(Ref<Tile> tile) const;
     /// For when it has started and has its gear, and before the factions are built.

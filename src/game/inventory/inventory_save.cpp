@@ -36,7 +36,7 @@ void InventoryManager::LoadInventoryOnEnter() {
 
 void InventoryManager::LoadBackpack(int hero) {
     const HeroItemKeys keys = HeroItemKeys::InActiveSlot(hero);
-    const int quantity = Prefs().GetInt(keys.Quantity());
+    const int quantity = keys.SavedQuantity();
     for (int cell = 0; cell < quantity; ++cell) {
         const ItemPtr item = RecreateItemFromBackPack(keys.Cell(cell));
         if (item && heroes[hero]->backPack->Equip(cell, item) == item) unshown_[hero].loose.push_back(item);

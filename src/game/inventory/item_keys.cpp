@@ -56,6 +56,12 @@ HeroItemKeys HeroItemKeys::InShopStore(int hero) { return HeroItemKeys("u" + std
 
 std::string HeroItemKeys::Quantity() const { return prefix_ + "BackPackItemQuantity"; }
 
+int HeroItemKeys::SavedQuantity() const {
+    // Far more than six full backpacks and all that their heroes wear, which is what can lie beyond the end of one.
+    constexpr int kMostCells = 1000;
+    return std::min(Prefs().GetInt(Quantity()), kMostCells);
+}
+
 ItemKeys HeroItemKeys::Cell(int index) const {
     const std::string stem = prefix_ + "BackPackItem_";
     const std::string number = std::to_string(index);

@@ -57,6 +57,8 @@ public:
 
     /// Holds the number of backpack cells, empty ones included.
     std::string Quantity() const;
+    /// That number as saved, but never more than a hero could carry: a damaged save's count costs no endless load.
+    int SavedQuantity() const;
     ItemKeys Cell(int index) const;
     ItemKeys Gear(GearSlot slot) const;
 

@@ -66,7 +66,7 @@ void ShopInventoryManager::SaveInventoryOnExit() {
 void ShopInventoryManager::LoadInventoryOnEnter() {
     for (int hero = 0; hero < kPartySize; ++hero) {
         const HeroItemKeys keys = HeroItemKeys::InShopStore(hero);
-        const int quantity = Prefs().GetInt(keys.Quantity());
+        const int quantity = keys.SavedQuantity();
         for (int cell = 0; cell < quantity; ++cell) heroes[hero]->backPack->Equip(cell, RecreateItem(keys.Cell(cell)));
         for (const GearSlot gear : kStoredGear) {
             if (const ItemPtr item = RecreateItem(keys.Gear(gear))) heroes[hero]->Slot(gear)->equipment->Equip(item);

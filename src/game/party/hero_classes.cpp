@@ -1,5 +1,8 @@
 #include "game/party/hero_classes.h"
 
+#include "engine/core/scenes.h"
+#include "game/units/unit_qn.h"
+
 #include <algorithm>
 #include <span>
 
@@ -31,6 +34,11 @@ std::optional<int> PositionIn(std::span<const std::string_view> roster, std::str
 std::optional<int> RosterPosition(std::string_view heroClass) {
     const auto position = PositionIn(kWarbandRoster, heroClass);
     return position ? position : PositionIn(kQuickTeamRoster, heroClass);
+}
+
+Ref<UnitQN> HeroTemplateOf(std::string_view heroClass) {
+    const Ref<UnitQN> found = Templates::Find<UnitQN>("Units/" + std::string(heroClass));
+    return found && (found->isFighter || found->isShooter || found->isWizard) ? found : nullptr;
 }
 
 std::string WithoutGenderWord(std::string heroClass) {

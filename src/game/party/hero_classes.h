@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ref.h"
 #include "game/campaign/slot_keys.h"
 
 namespace sixfold {
+
+class UnitQN;
 
 /// A hero's party position, 0 to 5, is its `unitNum` and the number in its save keys.
 constexpr bool IsPartyPosition(int position) { return position >= 0 && position < kPartySize; }
@@ -41,6 +44,9 @@ inline constexpr std::string_view kHeroToSwapKey = " Character to Change";
 /// Where a slot loader's list of unit templates is expected to hold the class; nothing for a class without a place.
 /// Two rosters share the positions, so the caller must check the name of the template that it finds there.
 std::optional<int> RosterPosition(std::string_view heroClass);
+
+/// The template of a saved class; null for a name that is no hero's, such as "None", an enemy's or a damaged one.
+Ref<UnitQN> HeroTemplateOf(std::string_view heroClass);
 
 /// "Recon Male" gives "Recon ": the blank before the gender word stays.
 std::string WithoutGenderWord(std::string heroClass);

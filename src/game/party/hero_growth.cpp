@@ -11,6 +11,10 @@ namespace {
 
 using Unit = UnitRecord;
 
+/// Far beyond what a hero wins in all the levels there are; a larger sum is a damaged save.
+constexpr int kMostGrowth = 10'000;
+constexpr float kMostFractionGrowth = 100;
+
 /// A unit field and the hero key that holds the sum of all that was won on it.
 template <class Number> struct Growth {
     std::string_view key;
@@ -18,8 +22,8 @@ template <class Number> struct Growth {
 
     Number Saved(const Unit& hero) const {
         const std::string fullKey = HeroStatKey(hero.unitNum, key);
-        if constexpr (std::is_same_v<Number, int>) return Prefs().GetInt(fullKey);
-        else return Prefs().GetFloat(fullKey);
+        if constexpr (std::is_same_v<Number, int>) return Clamp(Prefs().GetInt(fullKey), -kMostGrowth, kMostGrowth);
+        else return Clamp(Prefs().GetFloat(fullKey), -kMostFractionGrowth, kMostFractionGrowth);
     }
     void Apply(Unit& hero) const { hero.*field += Saved(hero); }
     void Save(const Unit& hero, Number amount) const {
@@ -169,8 +173,8 @@ LevelGains LevelUpUnit(UnitQN& hero, int level) {
 
 void ApplySavedGrowth(UnitQN& hero) {
     hero.heroName = Prefs().GetString(HeroKey(hero.unitNum, " Hero Name"));
-    hero.levelNum = Prefs().GetInt(HeroStatKey(hero.unitNum, " LevelNum"));
-    hero.currentXP = Prefs().GetInt(HeroStatKey(hero.unitNum, " CurrentXP"));
+    hero.levelNum = SavedHeroLevel(hero.unitNum);
+    hero.currentXP = SavedHeroXP(hero.unitNum);
     hero.quickAbilityIndex = Prefs().GetInt(HeroStatKey(hero.unitNum, " Quick Ability Index"));
 
     for (const auto& stat : {kLife, kActionPoints, kAttacks, kCounters, kArmour, kMovement}) stat.Apply(hero);

@@ -36,7 +36,7 @@ void HeroXPCard::ShowHero(int hero) {
     object().SetActive(!heroClass.empty() && heroClass != kNoHeroClass);
     unitPortrait->spriteName = heroClass;
     nameLbl->text = Prefs().GetString(HeroKey(hero, " Hero Name"));
-    ShowLevel(Prefs().GetInt(HeroStatKey(hero, " LevelNum")));
+    ShowLevel(SavedHeroLevel(hero));
 }
 
 void HeroXPCard::ShowLevel(int level) { levelNumLbl->text = std::to_string(level); }

@@ -35,7 +35,7 @@ const char* Reselector(bool isQV) { return isQV ? "QV-TeamReselector" : "TeamRes
 
 std::vector<int> FreeCells(const HeroItemKeys& keys) {
     std::vector<int> cells;
-    for (int cell = 0; cell < std::min(Prefs().GetInt(keys.Quantity()), kBackpackCells); ++cell) {
+    for (int cell = 0; cell < std::min(keys.SavedQuantity(), kBackpackCells); ++cell) {
         if (keys.Cell(cell).IsMarkedEmpty()) cells.push_back(cell);
     }
     return cells;

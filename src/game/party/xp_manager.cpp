@@ -111,8 +111,8 @@ void XPManager::LoadStatBoosts() {
     }
 
     for (int hero = 0; hero < kPartySize; ++hero) {
-        progress[hero].currentXP = Prefs().GetInt(HeroStatKey(hero, " CurrentXP"));
-        progress[hero].currentLvl = Prefs().GetInt(HeroStatKey(hero, " LevelNum"));
+        progress[hero].currentXP = SavedHeroXP(hero);
+        progress[hero].currentLvl = SavedHeroLevel(hero);
         if (HasIndex(cards, hero)) cards[hero]->ShowHero(hero);
     }
 

@@ -4,12 +4,15 @@
 #include "playtest/player.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace sixfold {
 namespace {
@@ -74,6 +77,91 @@ TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndTheBackupRestored) {
         EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("backup has been restored")));
         EXPECT_EQ(fs::file_size(path + ".damaged-" + std::to_string(++damaged)), damagedSize);
     }
+}
+
+TEST_F(SaveFileTest, AFileCutOrOverwrittenAnywhereCostsNoMoreThanTheLastStart) {
+    // Enough to fill some pages, as a few slots do.
+    const auto storeWithFiller = [this](int number) {
+        const SaveFile saves(folder.Path());
+        for (int key = 0; key < 400; ++key)
+            FilePrefs().SetString("filler " + std::to_string(key), std::string(90, 'f'));
+        Prefs().SetInt("number", number);
+    };
+    storeWithFiller(1);
+    const auto size = static_cast<std::streamoff>(fs::file_size(path));
+    const auto cut = [this](std::streamoff length) { return [this, length] { fs::resize_file(path, length); }; };
+    const auto noise = [this](std::streamoff at, int length) {
+        return [this, at, length] {
+            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+            std::mt19937 random(static_cast<unsigned>(at));
+            file.seekp(at);
+            for (int i = 0; i < length; ++i) file.put(static_cast<char>(random()));
+        };
+    };
+    const std::function<void()> damages[] = {cut(1),
+                                             cut(16),
+                                             cut(100),
+                                             cut(4096),
+                                             cut(size / 2),
+                                             cut(size - 4096),
+                                             cut(size - 1),
+                                             noise(0, 100),
+                                             noise(28, 4),
+                                             noise(100, 4000),
+                                             noise(size / 2, 512),
+                                             noise(size - 600, 600),
+                                             noise(0, static_cast<int>(size))};
+    for (const auto& damage : damages) {
+        storeWithFiller(1);
+        storeWithFiller(2); // This start takes the backup, which holds 1.
+        damage();
+        const SaveFile saves(folder.Path());
+        const std::vector<std::string> notices = TakeSaveNotices();
+        // Damage to pages that held nothing goes unnoticed, and costs nothing.
+        if (notices.empty()) EXPECT_EQ(Prefs().GetInt("number"), 2);
+        else EXPECT_THAT(notices, ElementsAre(HasSubstr("backup has been restored")));
+        if (!notices.empty()) EXPECT_EQ(Prefs().GetInt("number"), 1);
+    }
+}
+
+TEST_F(SaveFileTest, AbsurdValuesInASoundFileReadAsTheNearestThatTheStoresHold) {
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+        const char* sql = "CREATE TABLE prefs (key, value); CREATE TABLE file_prefs (key, value);"
+                          "INSERT INTO prefs VALUES ('huge', 1099511627776), ('tiny', -1099511627776),"
+                          "('far', 1e300), ('near', -1e-300), ('blob', x'0102'), ('nothing', NULL), (NULL, 5),"
+                          "(7, 'seven'), ('twice', 1), ('twice', 2);"
+                          "INSERT INTO file_prefs VALUES ('huge', 9223372036854775807);";
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+    const SaveFile saves(folder.Path());
+    EXPECT_THAT(TakeSaveNotices(), IsEmpty());
+    EXPECT_EQ(Prefs().GetInt("huge"), INT_MAX);
+    EXPECT_EQ(Prefs().GetInt("tiny"), INT_MIN);
+    EXPECT_EQ(FilePrefs().GetInt("huge"), INT_MAX);
+    EXPECT_EQ(Prefs().GetFloat("far", 1), 0);
+    EXPECT_EQ(Prefs().GetFloat("near", 1), 0);
+    EXPECT_EQ(Prefs().GetInt("blob", 1) + Prefs().GetInt("nothing", 1), 2);
+    EXPECT_EQ(Prefs().GetInt(""), 5);
+    EXPECT_EQ(Prefs().GetString("7"), "seven");
+    EXPECT_EQ(Prefs().GetInt("twice"), 1);
+}
+
+TEST_F(SaveFileTest, AnotherProgramsDatabaseIsSetAsideAndTheBackupRestored) {
+    Store(1);
+    Store(2);
+    fs::remove(path);
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, "CREATE TABLE notes (text)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+    const SaveFile saves(folder.Path());
+    EXPECT_EQ(Prefs().GetInt("number"), 1);
+    EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("backup has been restored")));
 }
 
 TEST_F(SaveFileTest, AFailedWriteIsToldOnceAndTheNextSaveMakesUpForIt) {

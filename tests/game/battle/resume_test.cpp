@@ -1,3 +1,4 @@
+#include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/label.h"
 #include "game/battle/collectible_qn.h"
@@ -94,22 +95,44 @@ TEST_F(ResumeTest, AMarkWithoutASnapshotOfThisBattleBeginsItAfresh) {
     Start(R"(
         board: {map: "P # a"}
         units: {a: Post})");
+    const std::string level = Scenes::ActiveName();
     EndTurn();
     EndTurn();
     ASSERT_TRUE(IsBattleInProgress());
+    const PrefStore::Values snapshot = FilePrefs().All();
+    const auto onThePost = [](std::string_view suffix) {
+        for (const auto& [key, value] : FilePrefs().All()) {
+            if (key.ends_with(" Unit Name") && value == PrefStore::Value(std::string("Post")))
+                return key.substr(0, key.size() - std::string_view(" Unit Name").size()) + std::string(suffix);
+        }
+        return std::string();
+    };
 
-    // The snapshot is of another battle, and then there is none at all.
-    for (const bool hasSnapshot : {true, false}) {
+    struct Damage {
+        std::string_view what;
+        std::string scene;
+        std::function<void()> write;
+    };
+    const Damage damages[] = {
+        {"a snapshot of another battle", other, [] {}},
+        {"no snapshot at all", other, [] { FilePrefs().DeleteKeysStartingWith("Slot "); }},
+        {"a unit that nothing makes", level, [&] { FilePrefs().SetString(onThePost(" Unit Name"), "../x"); }},
+        {"two units in one hero's place", level, [&] { FilePrefs().SetInt(onThePost(" Unit Num"), 0); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
         Restart(2);
         // As the slot screen finds the party again.
         GlobalStatsQN::SetPlayerUnitList({Templates::Find<UnitQN>("Units/" + Prefs().GetString(HeroKey(0, " Class")))});
-        if (!hasSnapshot) FilePrefs().DeleteKeysStartingWith("Slot ");
+        for (const auto& [key, value] : snapshot) FilePrefs().Set(key, value);
+        damage.write();
         Prefs().SetInt(SlotKey(" Is Battle in Progress"), 1);
-        LoadScene(other);
+        LoadScene(damage.scene);
         EXPECT_FALSE(IsBattleInProgress());
         EXPECT_FALSE(GameControlQN::IsResumingBattle());
         BeginFight();
-        EXPECT_EQ(UnitAt(3, 0)->unitName, "Sparring Partner");
+        EXPECT_EQ(UnitAt(damage.scene == other ? 3 : 2, 0)->unitName,
+                  damage.scene == other ? "Sparring Partner" : "Post");
         EXPECT_EQ(Hero(0)->occupiedTile, At(0, 0));
         EXPECT_EQ(GameControlQN::roundCounter, 1);
     }

@@ -58,7 +58,7 @@ TEST_F(SaveSlotsTest, NothingOfTheOldGameSurvivesAndNoOtherSlotIsTouched) {
 }
 
 TEST_F(SaveSlotsTest, ALoadFindsEachClassWhereverTheListHasItAndKeepsEveryHeroInItsPlace) {
-    const std::string classes[] = {"Bastion Male", "Flamethrower Male", "None", "Recon Female", "../x"};
+    const std::string classes[] = {"Bastion Male", "Flamethrower Male", "None", "Recon Female", "../x", "Warg"};
     for (int hero = 0; const std::string& name : classes) Prefs().SetString(HeroKey(hero++, " Class", 2), name);
     Screen()->LoadDataFromSave(2);
     std::vector<std::string> loaded;
