@@ -56,9 +56,7 @@ void MeasureBattle(Player& player, Report& report) {
     player.Content().AddText(kLevel);
     EnterLevel(player);
     BeginBattle(player);
-    std::vector<double> decisions;
-    for (int i = 0; i < kDecisions; ++i) decisions.push_back(Milliseconds(&DecideForAllEnemies));
-    report.Set("aiTurnMs", Median(decisions));
+    report.Set("aiTurnMs", MedianMilliseconds(kDecisions, &DecideForAllEnemies));
 
     std::vector<double> battles;
     for (int i = 0; i < kBattles; ++i) {

@@ -38,4 +38,10 @@ double Median(std::vector<double> samples) {
     return samples.at(samples.size() / 2);
 }
 
+double MedianMilliseconds(int runs, const std::function<void()>& work) {
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) samples.push_back(Milliseconds(work));
+    return Median(samples);
+}
+
 } // namespace sixfold

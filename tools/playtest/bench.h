@@ -13,5 +13,7 @@ struct Benchmark {
 /// Wall-clock time of `work`.
 double Milliseconds(const std::function<void()>& work);
 double Median(std::vector<double> samples);
+/// The median wall-clock time of `work` over that many runs.
+double MedianMilliseconds(int runs, const std::function<void()>& work);
 
 } // namespace sixfold

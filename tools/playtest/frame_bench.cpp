@@ -33,12 +33,6 @@ std::string LargestBattle(Player& player) {
     return largest.second;
 }
 
-double MedianTime(int runs, const std::function<void()>& work) {
-    std::vector<double> samples;
-    for (int i = 0; i < runs; ++i) samples.push_back(Milliseconds(work));
-    return Median(samples);
-}
-
 double PeakMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -57,18 +51,18 @@ void MeasureFrames(Player& player, Report& report) {
         player.Game().Draw();
     };
     report.Set("firstBattleLoadMs", Milliseconds(load));
-    report.Set("battleLoadMs", MedianTime(kLoads, load));
+    report.Set("battleLoadMs", MedianMilliseconds(kLoads, load));
 
     BeginBattle(player);
     const auto frame = [&] {
         player.Step();
         player.Game().Draw();
     };
-    report.Set("frameMs", MedianTime(kFrames, frame));
+    report.Set("frameMs", MedianMilliseconds(kFrames, frame));
     report.Set("peakMiB", PeakMiB());
     Quality::SetLevel(0);
-    report.Set("frameLowMs", MedianTime(kFrames, frame));
-    report.Set("logicMs", MedianTime(kFrames, [&] { player.Step(); }));
+    report.Set("frameLowMs", MedianMilliseconds(kFrames, frame));
+    report.Set("logicMs", MedianMilliseconds(kFrames, [&] { player.Step(); }));
 }
 
 const Benchmark frames("frames", &MeasureFrames);

@@ -10,12 +10,7 @@
 namespace sixfold {
 namespace {
 
-double MedianMilliseconds(const std::function<void()>& work) {
-    constexpr int kSamples = 200;
-    std::vector<double> samples(kSamples);
-    for (double& sample : samples) sample = Milliseconds(work);
-    return Median(samples);
-}
+constexpr int kSamples = 200;
 
 void MeasureInterface(Player& player, Report& report) {
     WriteFitParty(1);
@@ -28,8 +23,8 @@ void MeasureInterface(Player& player, Report& report) {
         overlay.Begin(Screen::Size());
         OverlayPainter::PaintAll(overlay);
     };
-    report.Set("interfaceHitTestMs", MedianMilliseconds([] { Canvas::ObjectAt(Screen::Size() / 2); }));
-    report.Set("interfacePaintMs", MedianMilliseconds(paint));
+    report.Set("interfaceHitTestMs", MedianMilliseconds(kSamples, [] { Canvas::ObjectAt(Screen::Size() / 2); }));
+    report.Set("interfacePaintMs", MedianMilliseconds(kSamples, paint));
     report.Set("interfaceBatches", static_cast<int>(overlay.Batches().size()));
 }
 

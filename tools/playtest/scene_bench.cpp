@@ -28,9 +28,7 @@ void MeasureScene(Player& player, Report& report) {
     for (const Ref<Object> root : SceneRoots()) objects += static_cast<int>(root->Tree().size());
     report.Set("sceneObjects", objects);
 
-    std::vector<double> samples(kFrames);
-    for (double& sample : samples) sample = Milliseconds([&] { player.Step(); });
-    report.Set("sceneStepUs", Median(samples) * 1000);
+    report.Set("sceneStepUs", MedianMilliseconds(kFrames, [&] { player.Step(); }) * 1000);
 }
 
 const Benchmark scene("scene", &MeasureScene);

@@ -33,9 +33,7 @@ void StartToMenu(Player& player) {
 }
 
 void MeasureStart(Player& player, Report& report) {
-    std::vector<double> starts;
-    for (int i = 0; i < kStarts; ++i) starts.push_back(Milliseconds([&] { StartToMenu(player); }));
-    report.Set("startMs", Median(starts));
+    report.Set("startMs", MedianMilliseconds(kStarts, [&] { StartToMenu(player); }));
 }
 
 void MeasureSave(Player& player, Report& report) {
@@ -44,9 +42,7 @@ void MeasureSave(Player& player, Report& report) {
     BeginBattle(player);
     const Ref<InGameSaveManager> saves = UIWidgets::instance->saveMgr;
     if (!saves) throw PlayFailure(std::string(kSavedBattle) + " has no save manager");
-    std::vector<double> samples;
-    for (int i = 0; i < kSaves; ++i) samples.push_back(Milliseconds([&] { saves->SaveBattleInProgress(); }));
-    report.Set("saveMs", Median(samples));
+    report.Set("saveMs", MedianMilliseconds(kSaves, [&] { saves->SaveBattleInProgress(); }));
 }
 
 const Benchmark start("start", &MeasureStart);
