@@ -44,7 +44,8 @@ constexpr int kAshenRoadSlots = 3;
 /// the slot's load reads the party, then offers to continue the battle.
 void ComeBackThroughTheSlot(Player& player, const std::string& scene) {
     const bool saved = IsBattleInProgress();
-    player.LoadScene(ActiveSlot() < kAshenRoadSlots ? "QV-LoadMenu" : "LoadMenu");
+    const std::string menu = ActiveSlot() < kAshenRoadSlots ? "QV-LoadMenu" : "LoadMenu";
+    player.LoadScene(menu);
     ClickControl(player, fmt::format("Slot {}", ActiveSlot() + 1));
     ClickControl(player, "Load");
     if (saved) {
@@ -53,8 +54,8 @@ void ComeBackThroughTheSlot(Player& player, const std::string& scene) {
         return;
     }
     // On to camp, past the loading screens, and from there into the battle afresh.
-    if (!player.WaitUntil([] { return Scenes::ActiveName().find("Load") == std::string::npos; }))
-        throw PlayFailure("the slot does not load");
+    const auto hasLeft = [&] { return Scenes::ActiveName() != menu && !IsLoadingScene(Scenes::ActiveName()); };
+    if (!player.WaitUntil(hasLeft)) throw PlayFailure("the slot does not load");
     player.LoadScene(scene);
 }
 

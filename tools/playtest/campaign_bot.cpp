@@ -96,10 +96,7 @@ std::string_view CampaignBot::ClickAny(std::initializer_list<std::string_view> c
 }
 
 void CampaignBot::WaitToLeave(Ref<Object> root) {
-    const auto hasArrived = [&] {
-        const std::string& scene = Scenes::ActiveName();
-        return !root && scene.find("Loading") == std::string::npos && !scene.starts_with("loading");
-    };
+    const auto hasArrived = [&] { return !root && !IsLoadingScene(Scenes::ActiveName()); };
     if (!player_.WaitUntil(hasArrived)) throw PlayFailure("the game does not go on from here");
     player_.Step();
 }

@@ -145,6 +145,10 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
+bool IsLoadingScene(std::string_view scene) {
+    return scene.find("Loading") != std::string_view::npos || scene.starts_with("loading");
+}
+
 bool IsTextShown(std::string_view text) {
     return std::ranges::any_of(VisibleTexts(),
                                [text](const std::string& shown) { return shown.find(text) != std::string::npos; });

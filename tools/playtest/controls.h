@@ -31,6 +31,8 @@ std::vector<VisibleControl> VisibleControls();
 std::vector<std::string> VisibleTexts();
 /// Whether some label on the screen contains `text`.
 bool IsTextShown(std::string_view text);
+/// A scene that only leads on to another, such as "Loading Scene" or "loadingToCampSite".
+bool IsLoadingScene(std::string_view scene);
 
 /// The frontmost control of that name that is enabled and can be reached now.
 std::optional<VisibleControl> FindUsableControl(std::string_view name);
