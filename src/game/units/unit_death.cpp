@@ -104,6 +104,7 @@ Routine UnitQN::Destroyed() {
     if (UnitControl::DestroyUnitObject()) {
         Destroy(object());
     } else {
+        if (occupiedTile && occupiedTile->unit == Ref<UnitQN>(this)) occupiedTile->ClearUnit();
         occupiedTile = nullptr;
     }
 }

@@ -93,7 +93,7 @@ Routine UnitQN::MoveRoutine(Ref<Tile> origin, Ref<Tile> target, bool isUndoMove)
     co_await ClaimAction();
     hud::HideTargetBox();
     isCharging = !isUndoMove && hasChargeBonus && Steps(path) >= kStepsToCharge;
-    BeginWalk(path);
+    BeginWalk(path, true);
     if (!isUndoMove) {
         lastMoveOriginTile = origin;
         if (PaysPerTile()) {
@@ -165,7 +165,7 @@ Routine UnitQN::Approach(Ref<Tile> origin, Ref<Tile> target, int range) {
     if (Steps(path) > 0) {
         if (PaysPerTile()) AP -= GetAPCostMove() * Steps(path);
         isCharging = hasChargeBonus && Steps(path) >= kStepsToCharge;
-        BeginWalk(path);
+        BeginWalk(path, false);
     }
     ++actionQueued;
     co_await Walk(path, false);

@@ -104,15 +104,21 @@ void UnitQN::RefreshPassiveAbilities() {
     }
 }
 
-UnitList UnitQN::ReceiversAround(const UnitAbility& ability) {
-    UnitList receivers;
+UnitList UnitQN::UnitsAround(const UnitAbility& ability) {
     if (ability.targetType == AbilityTargetType::AllUnits) {
-        receivers = UnitControl::GetAllUnitsWithinDistance(occupiedTile, ability.aoeRange);
-    } else if (ability.targetType == AbilityTargetType::Friendly) {
-        receivers = UnitControl::GetAllAlliesWithinDistance(this, ability.aoeRange, true);
-    } else if (ability.targetType == AbilityTargetType::Hostile) {
-        receivers = UnitControl::GetAllHostilesWithinDistance(this, ability.aoeRange, true);
+        return UnitControl::GetAllUnitsWithinDistance(occupiedTile, ability.aoeRange);
     }
+    if (ability.targetType == AbilityTargetType::Friendly) {
+        return UnitControl::GetAllAlliesWithinDistance(this, ability.aoeRange, true);
+    }
+    if (ability.targetType == AbilityTargetType::Hostile) {
+        return UnitControl::GetAllHostilesWithinDistance(this, ability.aoeRange, true);
+    }
+    return {};
+}
+
+UnitList UnitQN::ReceiversAround(const UnitAbility& ability) {
+    UnitList receivers = UnitsAround(ability);
     if (!ability.includeCasterInEffect) std::erase(receivers, Ref<UnitQN>(this));
     return receivers;
 }
@@ -157,9 +163,10 @@ void UnitQN::FireAround(const UnitAbility& ability, bool onDeath) {
         return;
     }
     const bool showOnCaster = ability.includeCasterInEffect && ability.targetType != AbilityTargetType::Hostile;
-    for (const Ref<UnitQN> receiver : ReceiversAround(ability)) {
-        receiver->ApplyAbility(ability.Clone());
-        ShowTargetEffect(ability, showOnCaster ? occupiedTile : receiver->occupiedTile);
+    // A unit that the ability passes by, the firing unit itself, still shows its mark.
+    for (const Ref<UnitQN> unit : UnitsAround(ability)) {
+        if (ability.includeCasterInEffect || unit != Ref<UnitQN>(this)) unit->ApplyAbility(ability.Clone());
+        ShowTargetEffect(ability, showOnCaster ? occupiedTile : unit->occupiedTile);
     }
 }
 

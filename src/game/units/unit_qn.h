@@ -419,7 +419,7 @@ private:
 
     // unit_walking.cpp
     Routine ClaimAction();
-    void BeginWalk(const TileList& path);
+    void BeginWalk(const TileList& path, bool byPlayer);
     Routine Walk(TileList path, bool traceTurns);
     Routine StepTo(Ref<Tile> goal);
     void EndWalk();
@@ -455,6 +455,7 @@ private:
     void ApplyPassiveAbilities(PassiveTrigger trigger);
     void RemovePassiveAbilities(PassiveTrigger trigger);
     void RefreshManyEnemiesPassives();
+    std::vector<Ref<UnitQN>> UnitsAround(const UnitAbility& ability);
     std::vector<Ref<UnitQN>> ReceiversAround(const UnitAbility& ability);
     void FireAround(const UnitAbility& ability, bool onDeath);
 

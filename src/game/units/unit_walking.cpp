@@ -55,11 +55,11 @@ Routine UnitQN::ClaimAction() {
     while (GameControlQN::ActionCommenced()) co_await NextFrame();
 }
 
-void UnitQN::BeginWalk(const TileList& path) {
+void UnitQN::BeginWalk(const TileList& path, bool byPlayer) {
     audioQN->PlayMove();
     animationQN->PlayMove(static_cast<int>(path.size()));
     RaiseDust(*this, true);
-    if (agent && obs) SendAgentTo(path.back(), GameControlQN::IsPlayerFaction(factionID));
+    if (agent && obs) SendAgentTo(path.back(), byPlayer);
 }
 
 void UnitQN::SendAgentTo(Ref<Tile> goal, bool byPlayer) {

@@ -1,5 +1,7 @@
 #include "unit_fixture.h"
 
+#include "engine/render/particle_system.h"
+
 namespace sixfold {
 namespace {
 
@@ -149,6 +151,26 @@ TEST_F(UnitEffectsTest, KillsAndDeathsFireTheirAbilities) {
     EXPECT_EQ(hero->damageReduc, 2);
     for (const auto& [column, change] : {std::pair{0, 0}, {1, -4}, {2, -4}, {3, 0}}) {
         EXPECT_EQ(At(column, 0)->HPGainModifier, change) << column;
+    }
+}
+
+TEST_F(UnitEffectsTest, AKillMarksEveryUnitAroundButBenefitsOnlyTheOthers) {
+    Fight("f P a");
+    GivePassive(hero, "like: Passive, isOnEnemyKillAbility: true, targetType: AllUnits, aoeRange: 1, "
+                      "includeCasterInEffect: false, targetEffect: Dust, effects: [DamageReduction 2 for 1]");
+    const auto marksOn = [](Ref<Tile> tile) {
+        return std::ranges::count_if(FindAll<ParticleSystem>(), [&](Ref<ParticleSystem> marks) {
+            return marks->object().name.find("Dust") != std::string::npos &&
+                   DistanceBetween(marks->object().Position(), tile->pos) < 0.01F;
+        });
+    };
+    hero->ActivateOnEnemyKillAbility();
+    Run(0.1F);
+    const auto oneMark = marksOn(At(0, 0));
+    EXPECT_GT(oneMark, 0);
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(marksOn(At(column, 0)), oneMark) << column;
+        EXPECT_EQ(UnitAt(column, 0)->damageReduc, column == 1 ? 0 : 2) << column;
     }
 }
 
