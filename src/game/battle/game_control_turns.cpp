@@ -111,6 +111,7 @@ Routine GameControlQN::RunLevelMechanics() {
 Routine GameControlQN::OnNextTurn() {
     co_await NextFrame();
     turnPassing_ = false;
+    if (!onNextTurnE.HasSubscribers()) Log::Debug("Error - FLOW - OnNextTurnE is NULL!");
     onNextTurnE.Raise();
     // Only now, when effects have run out, is it settled which side each unit is on.
     UnitControl::OnNextUnit();
@@ -179,16 +180,20 @@ void GameControlQN::PassTurn() {
 }
 
 void GameControlQN::PassTurnToUnmovedFaction() {
-    if (UnitControl::AllUnitInAllFactionMoved()) {
-        GridManager::Deselect();
-        ResetTurnID();
-        OnNewRound();
-        return;
+    if (!UnitControl::AllUnitInAllFactionMoved()) {
+        for (int steps = 0; steps <= totalFactionInGame; ++steps) {
+            NextTurnID();
+            if (!UnitControl::AllUnitInFactionMoved(turnID)) {
+                StartRoutine(OnNextTurn());
+                return;
+            }
+        }
+        // Rather than stall the battle, the round is taken to be over.
+        Log::Warning("error, no available faction");
     }
-    do {
-        NextTurnID();
-    } while (UnitControl::AllUnitInFactionMoved(turnID));
-    StartRoutine(OnNextTurn());
+    GridManager::Deselect();
+    ResetTurnID();
+    OnNewRound();
 }
 
 /// A round has one step for each faction, beaten or not, so every round opens with the same one.

@@ -36,6 +36,7 @@ void SpeedUpTimeFrame::OnButtonPress() {
 void SpeedUpTimeFrame::SetSpeedFromMemory() {
     const int stage = Prefs().GetInt(kStageKey);
     if (stage >= 0 && stage <= kTopStage) SetStage(stage);
+    else currentSpeed = Clock::TimeScale();
 }
 
 void SpeedUpTimeFrame::OnToggleFastPress() {

@@ -181,6 +181,11 @@ TEST_F(GameControlTest, TheSpeedButtonStepsThroughItsStagesAndEachRoundOpensAtNo
     EXPECT_TRUE(GameControlQN::TogglePause());
     EXPECT_FALSE(GameControlQN::TogglePause());
     EXPECT_EQ(Clock::TimeScale(), 1);
+
+    Prefs().SetInt("Current Speed Stage", 7);
+    speed->SetSpeedFromMemory();
+    speed->OnToggleFastPress();
+    EXPECT_EQ(Clock::TimeScale(), 1) << "a stage that no button makes leaves the battle at the speed it runs at";
 }
 
 TEST_F(GameControlTest, TheAnimationCleanupEmptiesEveryClipPlayer) {

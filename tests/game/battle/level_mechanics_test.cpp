@@ -214,6 +214,11 @@ TEST_F(LevelMechanicsTest, AHeroHoldingALeverAtTheStartOfARoundOpensTheDoor) {
     lever->StartRoutine(lever->CloseDoor());
     Run(1);
     EXPECT_FALSE(At(3, 0)->walkable);
+
+    const Ref<Object> glow = Object::Create("Door Glow");
+    Object::Create("Gate")->Add<DoorManager>()->doorParticle = glow;
+    Run(0.1F);
+    EXPECT_FALSE(glow->IsActiveSelf()) << "a door hides its effect";
 }
 
 TEST_F(LevelMechanicsTest, MoneyPickedUpReachesTheGoldAward) {
