@@ -33,6 +33,7 @@ float SoundLayer::End() const { return start + step * float(std::max(Count(notes
 void AudioClip::Describe(Schema<AudioClip>& schema) {
     schema.Field("volume", &AudioClip::volume)
         .Field("transpose", &AudioClip::transpose)
+        .Field("throat", &AudioClip::throat)
         .Field("echo", &AudioClip::echo)
         .Field("seamless", &AudioClip::seamless)
         .Field("layers", &AudioClip::layers)

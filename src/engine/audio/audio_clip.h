@@ -59,6 +59,7 @@ struct AudioClip {
     std::string name;
     float volume = 0.5F;   ///< How loud it seems: recipes of one volume are evened out to sound alike.
     float transpose = 0;   ///< Semitones, for a variant of another sound.
+    float throat = 0;      ///< Semitones by which every `cutoff` moves: below 0 gruffer, above 0 brighter.
     float echo = 0;        ///< Seconds for which it rings on, as in a hall.
     bool seamless = false; ///< For loops: the last `kLoopOverlap` seconds are blended into the start.
     std::vector<SoundLayer> layers;

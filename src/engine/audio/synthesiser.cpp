@@ -48,14 +48,16 @@ struct Filter {
 /// One note of a layer, a sample at a time.
 class Oscillator {
 public:
-    Oscillator(const SoundLayer& layer, float semitones, RandomSource& noise)
-        : layer_(layer), throat_(std::exp2(semitones * kThroatShare / 12)), noise_(noise) {}
+    /// `throat` moves the resonances by itself; `semitones` moves them a share of the way with the pitch.
+    Oscillator(const SoundLayer& layer, float semitones, float throat, RandomSource& noise)
+        : layer_(layer), cutoff_(layer.cutoff * std::exp2(throat / 12)),
+          throat_(std::exp2((semitones * kThroatShare + throat) / 12)), noise_(noise) {}
 
     float Next(float frequency) {
         if (layer_.wave == Wave::Voice) return Speak(frequency);
         cycles_ += frequency * kSampleTime;
         const float raw = Raw(frequency);
-        return layer_.cutoff > 0 ? second_.Feed(raw, layer_.cutoff, 1.2F).low : raw;
+        return cutoff_ > 0 ? second_.Feed(raw, cutoff_, 1.2F).low : raw;
     }
 
 private:
@@ -90,6 +92,7 @@ private:
     }
 
     const SoundLayer& layer_;
+    float cutoff_;
     float throat_;
     RandomSource& noise_;
     double cycles_ = 0;
@@ -107,11 +110,12 @@ float Envelope(const SoundLayer& layer, float time) {
     return layer.gain * edges * pulse * (layer.hold ? 1 : left * left);
 }
 
-void AddNote(std::span<float> samples, const SoundLayer& layer, float semitones, float strength, RandomSource& noise) {
+void AddNote(std::span<float> samples, const SoundLayer& layer, float semitones, float throat, float strength,
+             RandomSource& noise) {
     const float pitch = std::max(1.0F, layer.pitch * std::exp2(semitones / 12));
     const float octavesOfGlide = layer.glide > 0 ? std::log2(layer.glide / layer.pitch) : 0;
     const std::size_t count = std::min(samples.size(), std::size_t(std::max(layer.length, 0.0F) * kSampleRate));
-    Oscillator oscillator(layer, semitones, noise);
+    Oscillator oscillator(layer, semitones, throat, noise);
     for (std::size_t i = 0; i < count; ++i) {
         const float time = float(i) * kSampleTime;
         float frequency = pitch;
@@ -123,15 +127,16 @@ void AddNote(std::span<float> samples, const SoundLayer& layer, float semitones,
 
 std::size_t SampleAt(float seconds) { return std::size_t(std::max(seconds, 0.0F) * kSampleRate); }
 
-void AddLayer(std::span<float> mix, const SoundLayer& layer, float transpose, RandomSource& noise) {
+void AddLayer(std::span<float> mix, const SoundLayer& layer, const AudioClip& clip, RandomSource& noise) {
     constexpr float kScatteredSemitones = 3;
     const auto stray = [&] { return layer.scatter * noise.Range(0.0F, 1.0F); };
     for (int index = 0; index < Count(layer.notes) * layer.times; ++index) {
         // Notes stray early, never late, so the last is not cut short.
         const float start = layer.start + layer.step * std::max(float(index) - stray(), 0.0F);
-        const float semitones = layer.notes[index % Count(layer.notes)] + transpose + kScatteredSemitones * stray();
+        const float semitones =
+            layer.notes[index % Count(layer.notes)] + clip.transpose + kScatteredSemitones * stray();
         const float strength = 1 - stray();
-        AddNote(mix.subspan(std::min(mix.size(), SampleAt(start))), layer, semitones, strength, noise);
+        AddNote(mix.subspan(std::min(mix.size(), SampleAt(start))), layer, semitones, clip.throat, strength, noise);
     }
 }
 
@@ -197,7 +202,7 @@ float GainFor(const std::vector<float>& mix, float volume) {
 std::vector<std::int16_t> Synthesise(const AudioClip& clip) {
     std::vector<float> mix(SampleAt(clip.Length() + (clip.seamless ? AudioClip::kLoopOverlap : 0)));
     RandomSource noise;
-    for (const SoundLayer& layer : clip.layers) AddLayer(mix, layer, clip.transpose, noise);
+    for (const SoundLayer& layer : clip.layers) AddLayer(mix, layer, clip, noise);
     if (clip.echo > 0) AddEcho(mix, clip.echo);
     JoinEnds(mix, SampleAt(clip.Length()));
 

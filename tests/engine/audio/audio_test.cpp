@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synthesiser.h"
 #include "engine/core/clock.h"
@@ -65,6 +67,36 @@ TEST_F(AudioTest, EveryPieceOfTheGameLastsAMinuteButItsCuesAreShort) {
 TEST_F(AudioTest, ARumbleIsMadeStrongerToSeemAsLoud) {
     AddContent("sound rumble: {base: beep, transpose: -18}");
     EXPECT_GT(Peak(Synthesise(*Sound("rumble"))), 2 * Peak(Synthesise(*Sound("high beep"))));
+}
+
+/// The share of a sound's motion that lies in its fast wiggles: more for a brighter vowel.
+double Brightness(const std::vector<std::int16_t>& samples) {
+    double change = 0;
+    double size = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        change += std::abs(samples[i] - samples[i - 1]);
+        size += std::abs(samples[i]);
+    }
+    return change / size;
+}
+
+TEST_F(AudioTest, AThroatMovesTheVowelButNotThePitch) {
+    for (const char* wave : {"Saw", "Voice"}) {
+        SCOPED_TRACE(wave);
+        AddContent(fmt::format(R"(
+sound plain {0}: {{layers: [{{wave: {0}, pitch: 200, cutoff: 500, length: 1, hold: true}}]}}
+sound gruff {0}: {{base: plain {0}, throat: -12}}
+sound bright {0}: {{base: plain {0}, throat: 12}})",
+                               wave));
+        std::vector<double> brightness;
+        for (const char* throat : {"gruff", "plain", "bright"}) {
+            const std::vector<std::int16_t> samples = Synthesise(*Sound(fmt::format("{} {}", throat, wave)));
+            brightness.push_back(Brightness(samples));
+            if (std::string_view(wave) == "Saw") EXPECT_NEAR(RisingCrossings(samples), 200, 2) << throat;
+        }
+        EXPECT_LT(brightness.at(0), brightness.at(1));
+        EXPECT_LT(brightness.at(1), brightness.at(2));
+    }
 }
 
 TEST_F(AudioTest, ASeamlessSoundRunsFromItsEndIntoItsStart) {

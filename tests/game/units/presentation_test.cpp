@@ -1,8 +1,12 @@
+#include <map>
+
 #include "engine/audio/footstep_player.h"
+#include "engine/audio/synthesiser.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/frontend/audio_manager.h"
+#include "game/party/hero_classes.h"
 #include "game/units/battle_sequencer.h"
 #include "game/units/unit_qn.h"
 #include "game/units/unit_qn_animation.h"
@@ -161,6 +165,23 @@ TEST_F(UnitPresentationTest, VoicesObeyTheSpeakFrequencyAndRoundOneHasNoSmallTal
     for (int i = 0; i < 10; ++i) audio->PlaySelect(false, false, true);
     EXPECT_EQ(TakeSounds(), std::vector(10, audio->selectSounds.front()->name));
     EXPECT_FALSE(audio->hasTalkSelect);
+}
+
+TEST_F(UnitPresentationTest, EachHeroClassAndGenderIsSelectedInAVoiceOfItsOwn) {
+    std::map<std::vector<std::int16_t>, std::string> speakers;
+    int heroes = 0;
+    for (const std::string& path : Templates::Paths("Units/")) {
+        const std::string heroClass = path.substr(std::string_view("Units/").size());
+        if (!HeroTemplateOf(heroClass)) continue;
+        ++heroes;
+        const SoundList& sounds = Templates::Find<UnitQNAudio>(path)->selectSounds;
+        EXPECT_EQ(sounds.size(), 2U) << heroClass;
+        for (const Asset<AudioClip>& sound : sounds) {
+            const auto [speaker, added] = speakers.emplace(Synthesise(*sound), heroClass);
+            EXPECT_TRUE(added) << heroClass << " sounds like " << speaker->second << " in " << sound->name;
+        }
+    }
+    EXPECT_EQ(heroes, 33) << "the whole roster";
 }
 
 TEST_F(UnitPresentationTest, ASequencerInMenuModeKeepsOutOfTheBattle) {
