@@ -12,6 +12,8 @@ namespace {
 // Markers are never hidden; they wait far above the board.
 constexpr Vec3 kMarkerParking{0, 9999, 0};
 constexpr Vec3 kSelectionParking{0, 99999, 0};
+/// Where cover shields are made; once shown they are parked at `kShieldParking`.
+constexpr Vec3 kShieldMade{0, 50000, 0};
 
 /// Hostile markers beyond one for each unit on the board: for the party, patrols and the summoned.
 constexpr int kSpareHostileMarkers = 18;
@@ -50,7 +52,7 @@ void GridManager::InitCoverOverlays() {
     const float firstYaw = type == TileType::Hex ? 60 : 90;
     const auto makeShield = [&](std::string_view path, int side) {
         const Quat upright = Quat::Euler(90, firstYaw - SideWidth(type) * static_cast<float>(side), 0);
-        const Ref<Object> shield = Instantiate(Templates::Find(path), kShieldParking, upright);
+        const Ref<Object> shield = Instantiate(Templates::Find(path), kShieldMade, upright);
         shield->SetLocalScale({gridSize * kShieldScale, 1, gridSize * kShieldScale});
         return shield;
     };

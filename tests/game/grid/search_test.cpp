@@ -120,6 +120,7 @@ TEST_F(SearchTest, PathsGoAroundButDistanceGoesOverAndOnlyWallsStopIt) {
     EXPECT_EQ(Places(AStar::SearchWalkableTile(At(0, 0), At(2, 0))), "0,0 0,1 1,1 2,1 2,0");
     EXPECT_EQ(AStar::SearchWalkablePos(At(0, 0), At(0, 1)), std::vector{At(0, 1)->pos});
     EXPECT_TRUE(AStar::SearchWalkablePos(At(0, 0), At(0, 0)).empty());
+    EXPECT_EQ(AStar::InvertArray(AStar::SearchWalkablePos(At(0, 0), At(1, 1))).back(), At(0, 1)->pos);
     EXPECT_EQ(GridManager::Distance(At(0, 0), At(2, 0)), 2);
     EXPECT_EQ(GridManager::Distance(At(0, 0), nullptr), 0);
 

@@ -78,6 +78,22 @@ TEST_F(SelectionTest, APressSelectsThenMovesOrAttacks) {
     EXPECT_TRUE(hero->attacked);
 }
 
+TEST_F(SelectionTest, ATileButtonPressesLikeThePointerAndTheBoardCanBeWipedClean) {
+    PlayLevel(TileType::Square, "a . . e");
+    At(0, 0)->OnClickUnitButton();
+    EXPECT_EQ(Highlights(), "SWWH");
+    GridManager::instance->SetClear();
+    EXPECT_EQ(Highlights(), "....");
+
+    // Without the interface the window buttons and the exit only write to the log.
+    for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+        tile->ShowTileStatEffects();
+        tile->HideTileStatEffects();
+        tile->ActivateExit();
+    }
+    EXPECT_EQ(UnitControl::selectedUnit, At(0, 0)->unit);
+}
+
 TEST_F(SelectionTest, ActionPointsSplitTheReachInTwoAndNeverExtendIt) {
     Prefs().SetInt(options::kBattleModeKey, 1);
     PlayLevel(TileType::Square, "a . . . . . . . e");

@@ -39,6 +39,10 @@ TEST_F(SceneHelpersTest, RecursiveHelpersLeaveTheRootAlone) {
     EXPECT_TRUE(root->Get<Collider>()->IsEnabled());
     EXPECT_FALSE(leaf->Get<Collider>());
 
+    root->SetLocalScale({2, 2, 2});
+    leaf->SetLocalScale({1, 3, 1});
+    EXPECT_EQ(Utility::GetWorldScale(leaf), (Vec3{2, 6, 2}));
+
     root->SetActive(false);
     Utility::SetActive(leaf, false);
     Utility::SetActive(nullptr, true);

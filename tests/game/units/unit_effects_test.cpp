@@ -23,6 +23,19 @@ TEST_F(UnitEffectsTest, ABuffRunsOutInRealTurnsAndADirectChangeStays) {
     EXPECT_EQ(hero->GetDmgReduc(), 1);
 }
 
+TEST_F(UnitEffectsTest, HealingASideMendsEachOfItsUnitsALittle) {
+    Fight("P a . a");
+    const UnitList side = UnitControl::GetAllUnitsOfFaction(enemy->factionID);
+    for (const Ref<UnitQN> unit : side) unit->HP = 50;
+    hero->HP = 50;
+    AbilityManagerQN::HealAllFriendlyUnit(enemy->factionID);
+    for (const Ref<UnitQN> unit : side) {
+        EXPECT_GE(unit->HP, 52);
+        EXPECT_LE(unit->HP, 55);
+    }
+    EXPECT_EQ(hero->HP, 50);
+}
+
 TEST_F(UnitEffectsTest, ADeathHastensEveryCountdownButItemsNeverCoolDown) {
     Fight("P . a a");
     ASSERT_EQ(TurnCycleLength(), 2);

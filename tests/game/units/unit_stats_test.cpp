@@ -132,6 +132,20 @@ TEST_F(UnitStatsTest, TheDamageTableAnswersOneOutsideItsRows) {
     EXPECT_EQ(DamageTable::GetModifier(0, 2), 1) << "a short row";
     EXPECT_EQ(DamageTable::GetModifier(0, 99), 1);
     EXPECT_EQ(DamageTable::GetModifier(1, 0), 1);
+
+    // The screens ask for rows by position, and a missing one is a blank default.
+    DamageTable::dmgTypes.at(0).name = "Cut";
+    EXPECT_EQ(DamageTable::GetDamageInfo(0).name, "Cut");
+    EXPECT_EQ(DamageTable::GetArmorInfo(0).modifiers, (std::vector{0.5F, 2.0F}));
+    for (const ArmorType& row : {DamageTable::GetArmorInfo(1), DamageTable::GetArmorInfo(-1)}) {
+        EXPECT_EQ(row.typeID, -1);
+        EXPECT_EQ(row.name, "ArmorName");
+        EXPECT_EQ(row.modifiers, std::vector{1.0F});
+    }
+    for (const DamageType& row : {DamageTable::GetDamageInfo(3), DamageTable::GetDamageInfo(-1)}) {
+        EXPECT_EQ(row.typeID, -1);
+        EXPECT_EQ(row.name, "DamageName");
+    }
 }
 
 } // namespace
