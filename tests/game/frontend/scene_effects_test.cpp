@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/widgets/button.h"
 #include "game/frontend/debug_draw.h"
 #include "game/units/unit_qn.h"
 #include "support/engine_test.h"
@@ -170,6 +171,18 @@ $name:
 Gate: {PlayTeleportParticle: {spark: Spark, smoke: Smoke, teleport: )" +
                     third + "}}");
         for (const Ref<ParticleSystem> system : FindAll<ParticleSystem>()) EXPECT_EQ(system->IsPlaying(), third != "~");
+    }
+}
+
+TEST_F(SceneEffectsTest, ButtonsPutOutAndRelightAnEffect) {
+    LoadObjects(R"(
+Sparks: {}
+Off: {Button: {onClick: .turnOff}, TurnOffParticle: {particle: Sparks}}
+On: {Button: {onClick: .turnOn}, TurnOnParticle: {particle: Sparks}})");
+    const Ref<Object> sparks = FindObject("Sparks");
+    for (const bool lit : {false, false, true, true}) {
+        FindObject(lit ? "On" : "Off")->Get<Button>()->ButtonClick();
+        EXPECT_EQ(sparks->IsActiveSelf(), lit);
     }
 }
 
