@@ -233,6 +233,25 @@ TEST_F(ReadoutTest, UnitInfoWordsTheSpecialCases) {
     EXPECT_EQ(info.shortRangeBandLbl->text, "-");
 }
 
+TEST_F(ReadoutTest, EachShortcutToTheUnitInfoOpensItForItsOwnUnit) {
+    Start();
+    GridManager::instance->selectedEnemyUnit = UnitAt(1, 0);
+    // The HUD's summary still shows the second hero while the first is selected.
+    Hub().RefreshPlayerUnitHUDSummary(Hero(1));
+    const std::pair<void (UIWidgets::*)(), Ref<UnitQN>> shortcuts[] = {
+        {&UIWidgets::ShowEnemyStatline, UnitAt(1, 0)},
+        {&UIWidgets::ShowSelectedPlayerUnitInfo, Hero(1)},
+        {&UIWidgets::OnPortraitButtonPress, Hero(1)},
+        {&UIWidgets::ShowSelectedPlayerUnitStatWindow, Hero(0)},
+    };
+    for (const auto& [open, unit] : shortcuts) {
+        Hub().CloseUnitInfo();
+        (Hub().*open)();
+        Step(2);
+        EXPECT_EQ(Hub().uiUnitInfo->currentUnit, unit);
+    }
+}
+
 using HubOnItsOwnTest = EngineTest;
 
 TEST_F(HubOnItsOwnTest, ATileWindowWithItsOwnFadeIsPutAwayOnlyOnceFadedOut) {

@@ -10,6 +10,7 @@
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/immediate/ui.h"
 #include "game/battle_ui/immediate/ui_ability_buttons.h"
+#include "game/battle_ui/immediate/ui_game_over.h"
 #include "game/battle_ui/immediate/ui_overlay.h"
 #include "game/battle_ui/immediate/ui_setup.h"
 #include "game/battle_ui/immediate/ui_setup_unit.h"
@@ -321,6 +322,17 @@ TEST_F(SkirmishTest, WithPersistentPointsTheChoiceIsStoredAndTheResultAddsUp) {
     ASSERT_TRUE(Shows("VICTORIOUS"));
     EXPECT_TRUE(IsTextShown("7\n20\n30"));
     EXPECT_TRUE(IsTextShown("57"));
+}
+
+TEST_F(SkirmishTest, ADefeatBanksNoPointsAndItsResultSaysSo) {
+    StartDuel("Sniper Male", "Persistent Setup");
+    const int stored = GlobalStatsQN::playerPoint;
+    GameControlQN::instance->pointGain = 5;
+    Kill(Hero());
+    ASSERT_TRUE(Shows("DEFEATED"));
+    EXPECT_EQ(GlobalStatsQN::playerPoint, stored);
+    EXPECT_EQ(UI::instance->uiGameOver->statsTxt, fmt::format("5\n0\n{}", stored));
+    EXPECT_EQ(UI::instance->uiGameOver->pointTxt, std::to_string(stored));
 }
 
 TEST_F(SkirmishTest, AControllerCanDeployByItsPointer) {

@@ -8,6 +8,7 @@
 #include "game/battle/global_stats_qn.h"
 #include "game/battle_ui/immediate/screen_parts.h"
 #include "game/battle_ui/immediate/ui.h"
+#include "game/battle_ui/widgets/screen_support.h"
 
 namespace sixfold {
 namespace {
@@ -29,11 +30,8 @@ void UIGameOver::Show(int vicID) {
     outcomeTxt = won ? "VICTORIOUS" : "DEFEATED";
     if (GameControlQN::IsHotSeatMode() || GameControlQN::LoadMode() != LoadMode::UsePersistantData) return;
 
-    const int winBonus = won ? GameControlQN::instance->winPointReward : 0;
-    const int gain = GameControlQN::instance->pointGain;
-    const int total = GlobalStatsQN::playerPoint;
-    statsTxt = fmt::format("{}\n{}\n{}", gain - winBonus, winBonus, total - gain);
-    pointTxt = std::to_string(total);
+    statsTxt = PointsBreakdown(vicID);
+    pointTxt = std::to_string(GlobalStatsQN::playerPoint);
 }
 
 void UIGameOver::OnGui() {

@@ -1,5 +1,7 @@
 #include "game/battle_ui/widgets/screen_support.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 
 #include "engine/core/lists.h"
@@ -13,6 +15,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
 #include "game/battle/game_control_qn.h"
+#include "game/battle/global_stats_qn.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/campaign/scene_flow.h"
 #include "game/campaign/slot_keys.h"
@@ -54,6 +57,15 @@ void LightPips(const std::vector<Ref<Sprite>>& pips, int count) {
 }
 
 float Fraction(int part, int full) { return full > 0 ? static_cast<float>(part) / static_cast<float>(full) : 0; }
+
+std::string PointsBreakdown(int vicFactionID) {
+    const GameControlQN& battle = *GameControlQN::instance;
+    const bool won = GameControlQN::IsPlayerFaction(vicFactionID);
+    const int winBonus = won ? battle.winPointReward : 0;
+    // Only a victory has added the battle's points to the total.
+    const int initial = won ? GlobalStatsQN::playerPoint - battle.pointGain : GlobalStatsQN::playerPoint;
+    return fmt::format("{}\n{}\n{}", battle.pointGain - winBonus, winBonus, initial);
+}
 
 const std::string& ShownName(const UnitQN& unit) {
     if (!unit.heroName.empty()) return unit.heroName;

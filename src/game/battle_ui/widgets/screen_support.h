@@ -24,6 +24,9 @@ void LightPips(const std::vector<Ref<Sprite>>& pips, int count);
 /// `part` / `full`, or 0 when `full` is not positive.
 float Fraction(int part, int full);
 
+/// The points of a finished battle on three lines: from kills, from winning, and the total before the battle.
+std::string PointsBreakdown(int vicFactionID);
+
 /// The hero's own name, or else the name of the unit's kind.
 const std::string& ShownName(const UnitQN& unit);
 

@@ -77,14 +77,8 @@ void UIWidgetsGameOverMenu::ShowScore(int vicFactionID) {
                             GameControlQN::LoadMode() == LoadMode::UsePersistantData;
     scoreObj->SetActive(keepsScore);
     if (!keepsScore) return;
-    const GameControlQN& battle = *GameControlQN::instance;
-    const bool won = GameControlQN::IsPlayerFaction(vicFactionID);
-    const int winBonus = won ? battle.winPointReward : 0;
-    const int total = GlobalStatsQN::playerPoint;
-    // Only a victory has added the battle's points to the total.
-    const int initial = won ? total - battle.pointGain : total;
-    lbStats->text = fmt::format("{}\n{}\n{}", battle.pointGain - winBonus, winBonus, initial);
-    SetNumber(lbScore, total);
+    lbStats->text = PointsBreakdown(vicFactionID);
+    SetNumber(lbScore, GlobalStatsQN::playerPoint);
 }
 
 void UIWidgetsGameOverMenu::Hide() {
