@@ -2,8 +2,6 @@
 
 #include "engine/core/log.h"
 
-#include <algorithm>
-
 namespace sixfold {
 
 void EventBase::Add(Ref<Entity> owner, Callback callback) {
@@ -17,10 +15,6 @@ void EventBase::Unsubscribe(Ref<Entity> owner) {
         if (subscription->owner == owner) subscription->owner = nullptr; // A raise under way holds it too.
     }
     std::erase_if(subscriptions_, [](const auto& subscription) { return !subscription->owner; });
-}
-
-bool EventBase::HasSubscribers() const {
-    return std::ranges::any_of(subscriptions_, [](const auto& subscription) { return subscription->owner != nullptr; });
 }
 
 void EventBase::Call(void* arguments) {

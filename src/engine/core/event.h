@@ -14,7 +14,6 @@ class EventBase {
 public:
     /// Removes every subscription of `owner`.
     void Unsubscribe(Ref<Entity> owner);
-    bool HasSubscribers() const;
 
 protected:
     using Callback = std::function<void(void* arguments)>;
