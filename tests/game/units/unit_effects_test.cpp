@@ -14,10 +14,12 @@ TEST_F(UnitEffectsTest, ABuffRunsOutInRealTurnsAndADirectChangeStays) {
     Fight("P T a");
     hero->ApplyAbility(Ability("like: Self, effects: [Damage 3 for 2]"));
     hero->ApplyAbility(Ability("like: Aid, effects: [DamageReduction 1 for 1]"));
+    EXPECT_EQ(hero->GetActiveBuffEffectCount(), 1);
     EndTurn();
     EXPECT_EQ(hero->GetMeleeDamageMin(), 13);
     EndTurn();
     EXPECT_EQ(hero->GetMeleeDamageMin(), 10);
+    EXPECT_EQ(hero->GetActiveBuffEffectCount(), 0);
     EXPECT_EQ(hero->GetDmgReduc(), 1);
 }
 
