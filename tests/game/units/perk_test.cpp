@@ -61,6 +61,7 @@ TEST_F(PerkTest, EachStatReadsTheBonusOfItsOwnKind) {
     const PerkTypeQN fraction[] = {BonusCounterModifier, BonusHitRange, BonusHitMelee,   BonusCritRange,
                                    BonusCritMelee,       BonusDodge,    BonusCritImmune, BonusDamageReduc};
     std::vector<PerkEffectQN> effects;
+    effects.reserve(std::size(whole) + std::size(fraction));
     for (int i = 0; i < static_cast<int>(std::size(whole)); ++i) effects.push_back({whole[i], float(i + 1)});
     for (int i = 0; i < static_cast<int>(std::size(fraction)); ++i) {
         effects.push_back({fraction[i], float(i + 1) / 100});
