@@ -5,12 +5,12 @@
 # battle in N, drawn at random, is killed after one to four of the player's turns and continued.
 set -uo pipefail
 read -ra playtest <<<"$1"
+listing=$("$(dirname "$0")/../../scripts/battles" "$1") || { echo "could not list the scenes"; exit 1; }
+battles=()
+[[ -z $listing ]] || mapfile -t battles <<<"$listing"
+((${#battles[@]})) || { echo "no battles listed"; exit 1; }
 shard=$2 shards=$3
 shift 3
-
-listing=$("${playtest[@]}" scenes | tail -n 1) || { echo "could not list the scenes"; exit 1; }
-mapfile -t battles < <(sed -e 's/.*"battles": \[//' -e 's/\].*//' <<<"$listing" | grep -o '"[^"]*"' | tr -d '"')
-((${#battles[@]})) || { echo "no battles listed"; exit 1; }
 
 failed=0 played=0
 for ((i = shard; i < ${#battles[@]}; i += shards)); do

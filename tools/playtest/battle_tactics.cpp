@@ -101,7 +101,7 @@ Errand ObjectiveErrand() {
 
 /// The lever comes first while a locked door stands between the party and its objective or its enemies.
 Errand CurrentErrand() {
-    const Errand errand = ObjectiveErrand();
+    Errand errand = ObjectiveErrand();
     const Ref<LeverManager> lever = GameControlQN::instance->leverManager;
     if (!lever || !lever->IsDoorLocked() || Heroes().empty()) return errand;
 
@@ -213,6 +213,7 @@ Ref<Tile> Tactics::BestTile() const {
         return runs ? value + kArrival : errand.goal.size() == 1 ? value - kArrival : value;
     };
     std::vector<float> scores;
+    scores.reserve(choices.size());
     for (int choice = 0; choice < Count(choices); ++choice) scores.push_back(score(choice));
     return choices[std::ranges::max_element(scores) - scores.begin()];
 }

@@ -40,6 +40,7 @@ double Median(std::vector<double> samples) {
 
 double MedianMilliseconds(int runs, const std::function<void()>& work) {
     std::vector<double> samples;
+    samples.reserve(runs);
     for (int i = 0; i < runs; ++i) samples.push_back(Milliseconds(work));
     return Median(samples);
 }

@@ -94,7 +94,8 @@ void Animator::Enter(const AnimatorState& state) {
     const float time = rests && !state_ ? Decor::Value() * state.clip->length : 0;
     Begin({.clip = state.clip, .loop = rests, .time = time}, state_ ? state.fadeTime : 0);
     state_ = &state;
-    for (std::size_t i = 0; i < object().Components().size(); ++i) {
+    // By index, since a callback may add components to the list under way.
+    for (std::size_t i = 0; i < object().Components().size(); ++i) { // NOLINT(modernize-loop-convert)
         auto* callback = dynamic_cast<StateCallback*>(object().Components()[i].get());
         if (callback && Contains(callback->states, state.name)) callback->OnStateEnter();
     }

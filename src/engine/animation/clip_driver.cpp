@@ -21,6 +21,7 @@ void CollectEvents(const AnimationClip& clip, float from, float to, std::vector<
 
 std::vector<ClipSample> ClipDriver::Samples() const {
     std::vector<ClipSample> samples;
+    samples.reserve(tracks_.size());
     for (const Track& track : tracks_) samples.push_back({track.clip, track.time, track.weight});
     return samples;
 }

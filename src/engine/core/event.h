@@ -14,6 +14,7 @@ class EventBase {
 public:
     /// Removes every subscription of `owner`.
     void Unsubscribe(Ref<Entity> owner);
+    /// Whether anyone still alive listens.
     bool HasSubscribers() const;
 
 protected:

@@ -108,8 +108,6 @@ void Object::LookAt(Vec3 point) {
 
 void Object::Attach(std::unique_ptr<Component> component) { World::Current().Attach(*this, std::move(component)); }
 
-std::uint64_t Object::StructureVersion() { return World::structureVersion; }
-
 void Destroy(Ref<Object> object, float delay) { World::Current().DestroyLater(object, delay); }
 
 void Destroy(Ref<Component> component) { World::Current().DestroyLater(component, 0); }
@@ -130,15 +128,6 @@ Ref<Object> FindObject(std::string_view name) {
 
 Ref<Object> FindObjectWithTag(std::string_view tag) {
     return Search(World::Current().Roots(), [tag](const Object& object) { return object.tag == tag; });
-}
-
-std::vector<Ref<Object>> FindObjectsWithTag(std::string_view tag) {
-    std::vector<Ref<Object>> found;
-    Search(World::Current().Roots(), [&](Object& object) {
-        if (object.tag == tag) found.emplace_back(object);
-        return false;
-    });
-    return found;
 }
 
 } // namespace sixfold

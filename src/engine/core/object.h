@@ -125,9 +125,6 @@ public:
         return all;
     }
 
-    /// Changes whenever any object is made, destroyed, moved in the tree or switched, or a component is.
-    static std::uint64_t StructureVersion();
-
 private:
     friend class World;
     explicit Object(std::string objectName);
@@ -167,7 +164,6 @@ std::vector<Ref<Object>> SceneRoots();
 // Searches see the active objects of the running scene, in tree order.
 Ref<Object> FindObject(std::string_view name);
 Ref<Object> FindObjectWithTag(std::string_view tag);
-std::vector<Ref<Object>> FindObjectsWithTag(std::string_view tag);
 
 template <class T> Ref<T> FindFirst() {
     for (const Ref<Object> root : SceneRoots()) {

@@ -110,14 +110,12 @@ void World::SetSiblingIndex(Object& object, int index) {
     std::vector<Ref<Object>>& siblings = SiblingsOf(object);
     if (!RemoveFirst(siblings, Ref<Object>(object))) return;
     siblings.emplace(siblings.begin() + Clamp(index, 0, Count(siblings)), object);
-    ++structureVersion;
 }
 
 void World::Attach(Object& object, std::unique_ptr<Component> component) {
     Component& added = *component;
     added.object_ = &object;
     object.components_.push_back(std::move(component));
-    ++structureVersion;
     if (!object.IsAlive()) added.Retire();
     if (object.active_) Wake(added);
 }
@@ -125,7 +123,6 @@ void World::Attach(Object& object, std::unique_ptr<Component> component) {
 void World::SetEnabled(Component& component, bool enabled) {
     if (component.enabled_ == enabled) return;
     component.enabled_ = enabled;
-    ++structureVersion;
     UpdateRunning(component);
 }
 
@@ -144,7 +141,6 @@ void World::UpdateActiveFlags(Object& object, std::vector<Ref<Object>>& changed)
 }
 
 void World::Refresh(const std::vector<Ref<Object>>& tops) {
-    ++structureVersion;
     std::vector<Ref<Object>> changed;
     for (const Ref<Object> top : tops) UpdateActiveFlags(*top, changed);
     if (changed.empty()) return;
@@ -208,7 +204,6 @@ void World::DestroyNow(Object& object) {
         dead.Retire();
         graveyard_.push_back(std::move(objects_.extract(&dead).mapped()));
     }
-    ++structureVersion;
 }
 
 void World::DestroyNow(Component& component) {
@@ -219,7 +214,6 @@ void World::DestroyNow(Component& component) {
     const auto owned = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     graveyard_.push_back(std::move(*owned));
     siblings.erase(owned);
-    ++structureVersion;
 }
 
 void World::RunStarts() {

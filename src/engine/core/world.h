@@ -45,8 +45,6 @@ public:
     void EndFrame();
 
     RoutineScheduler routines;
-    /// Never starts over, so that a cache which outlives its engine cannot match by chance.
-    static inline std::uint64_t structureVersion = 1;
 
 private:
     struct Doomed {

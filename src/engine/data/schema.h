@@ -120,6 +120,10 @@ private:
 template <class T>
 concept Described = requires(Schema<T>& schema) { T::Describe(schema); };
 
+/// A record that learns the name it is filed under.
+template <class T>
+concept NamedRecord = requires(T& record, const std::string& name) { record.name = name; };
+
 template <class T> const TypeInfo& TypeInfoOf() {
     static const TypeInfo info = [] {
         TypeInfo made;
@@ -153,7 +157,7 @@ public:
     static AssetKind Kind() {
         return {T::kKind, []([[maybe_unused]] const std::string& name, const DataNode& node) -> std::shared_ptr<void> {
                     auto record = std::make_shared<T>();
-                    if constexpr (requires { record->name = name; }) record->name = name;
+                    if constexpr (NamedRecord<T>) record->name = name;
                     ReadValue(*record, node);
                     return record;
                 }};

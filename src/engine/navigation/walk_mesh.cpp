@@ -44,7 +44,7 @@ PolygonSoup MakeSoup(const std::vector<WalkCell>& cells) {
     soup.step = std::max({extent.x, extent.y, extent.z}) / kStepsAcross;
 
     for (const WalkCell& cell : cells) {
-        std::array<unsigned short, 2 * kMaxCorners> polygon;
+        std::array<unsigned short, std::size_t{2} * kMaxCorners> polygon;
         polygon.fill(kNoIndex);
         for (std::size_t i = 0; i < cell.corners.size(); ++i) {
             polygon.at(i) = static_cast<unsigned short>(soup.corners.size() / 3);

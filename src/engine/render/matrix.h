@@ -20,7 +20,10 @@ struct Mat4 {
     Mat4 operator*(const Mat4& other) const;
     bool operator==(const Mat4&) const = default;
 
-    Vec3 Column(int index) const { return {m[index * 4], m[index * 4 + 1], m[index * 4 + 2]}; }
+    Vec3 Column(int index) const {
+        const auto first = static_cast<std::size_t>(index) * 4;
+        return {m[first], m[first + 1], m[first + 2]};
+    }
     Vec3 Direction(Vec3 v) const { return Column(0) * v.x + Column(1) * v.y + Column(2) * v.z; }
     Vec3 Point(Vec3 p) const { return Direction(p) + Column(3); }
     /// What a projected point is divided by.

@@ -1,12 +1,13 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace sixfold {
 
 PackedColor Pack(Color color) {
-    const auto byte = [](float value) { return std::uint8_t(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); };
+    const auto byte = [](float value) { return std::uint8_t(std::lround(std::clamp(value, 0.0F, 1.0F) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -26,9 +26,9 @@ float Sprite::ContentExtent(int axis) const {
     return Get<Arrangement>() ? Widget::ContentExtent(axis) : PictureSize(spriteName)[axis];
 }
 
-void Sprite::Paint(Painter& painter, Vec2 room) const {
-    PaintPicture(painter, spriteName, room, color, fill, Clamp01(fillAmount));
-    PaintPicture(painter, overlayName, room, kWhite);
+void Sprite::Paint(Painter& painter, Vec2 size) const {
+    PaintPicture(painter, spriteName, size, color, fill, Clamp01(fillAmount));
+    PaintPicture(painter, overlayName, size, kWhite);
 }
 
 void Sprite::Check(Problems& problems) const {

@@ -21,7 +21,7 @@ std::u32string DecodeUtf8(std::string_view text) {
             characters += byte;
             missing = 0;
         } else if (leadingOnes > 1) {
-            character = byte & (0xFFu >> leadingOnes);
+            character = byte & (0xFFU >> leadingOnes);
             missing = leadingOnes <= 4 ? leadingOnes - 1 : 0;
         } else if (missing > 0) {
             character = character << kBitsPerFollower | (byte & kFollowerMask);
@@ -37,7 +37,7 @@ std::string EncodeUtf8(std::u32string_view characters) {
     std::string text;
     for (const char32_t character : characters) {
         const int followers = (character > 0x7F) + (character > 0x7FF) + (character > 0xFFFF);
-        const unsigned lead = followers == 0 ? 0 : 0xFF80u >> followers;
+        const unsigned lead = followers == 0 ? 0 : 0xFF80U >> followers;
         text += char(lead | character >> (followers * kBitsPerFollower));
         for (int i = followers - 1; i >= 0; --i) {
             text += char(kFollowerMark | (character >> (i * kBitsPerFollower) & kFollowerMask));

@@ -3,7 +3,6 @@
 #include "engine/data/schema.h"
 #include "engine/widgets/arrangement.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/layout.h"
 
 namespace sixfold {
 
@@ -86,8 +85,6 @@ Vec2 Widget::Origin(Vec2 parentSize) const {
     }
     return origin;
 }
-
-bool Widget::IsShown() const { return IsObjectShown(object()); }
 
 void Panel::Describe(Schema<Panel>& schema) { schema.Inherit<Widget>().Field("clip", &Panel::clip); }
 

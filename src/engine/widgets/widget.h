@@ -51,9 +51,6 @@ public:
     Vec2 Origin(Vec2 parentSize) const;
     virtual bool Stretches(int axis) const;
 
-    /// Active, and not faded out by its own alpha or an ancestor's.
-    bool IsShown() const;
-
     /// Draws into a rectangle from (0, 0) to `size`. Not called while the component is disabled.
     virtual void Paint(Painter& /*painter*/, Vec2 /*size*/) const {}
 

@@ -224,6 +224,7 @@ void UnitSnapshot::RestoreEffects(UnitQN& unit) const {
     const int count = std::min(Int(" Unit Active Ability Effect Count"), kMostEffects);
     // Some passives have come back by themselves when the unit started. Other effects can lie on it several times.
     std::vector<int> present;
+    present.reserve(unit.activeUnitAbilityEffectList.size());
     for (const AbilityPtr& effect : unit.activeUnitAbilityEffectList) present.push_back(effect->ID);
     bool wasAtLowHealth = false;
     for (int e = 0; e < count; ++e) {

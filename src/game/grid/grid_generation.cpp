@@ -118,7 +118,7 @@ void GridManager::Block(Ref<Tile> tile) const {
         return;
     }
     const int pick = Random::Range(0, plainKinds + Count(obstaclePrefabList));
-    if (pick < plainKinds) tile->SetToUnwalkable(!(enableInvUnwalkable && pick == 0));
+    if (pick < plainKinds) tile->SetToUnwalkable(!enableInvUnwalkable || pick != 0);
     else Obstacle::Place(obstaclePrefabList.at(pick - plainKinds), tile, gridSize);
 }
 

@@ -101,7 +101,8 @@ int UnitQN::ActivateAbility(int ID) { return UseFromList(unitAbilityList, ID); }
 int UnitQN::ActivateItemAbility(int ID) { return UseFromList(unitItemAbilityList, ID); }
 
 int UnitQN::UseFromList(const std::vector<AbilityPtr>& list, int position) {
-    const AbilityPtr ability = list.at(position);
+    // A copy, so that the ability outlives its place in the list should its use change the list.
+    const AbilityPtr ability = list.at(position); // NOLINT(performance-unnecessary-copy-initialization)
     if (const int refusal = Availability(*ability); refusal != kAbilityAvailable) return refusal;
     // The player has changed their mind while choosing a target for another ability.
     if (std::exchange(activeAbilityPendingTarget, nullptr) && GridManager::IsInTargetTileSelectMode()) {
@@ -112,7 +113,7 @@ int UnitQN::UseFromList(const std::vector<AbilityPtr>& list, int position) {
     return kAbilityAvailable;
 }
 
-int UnitQN::DoActivateAbility(AbilityPtr unitAbility) {
+int UnitQN::DoActivateAbility(const AbilityPtr& unitAbility) {
     const UnitAbility& ability = *unitAbility;
     if (ability.requireTargetSelection) {
         if (GameControlQN::IsPlayerFaction(factionID)) GridManager::SetTargetTileSelectMode(occupiedTile, unitAbility);

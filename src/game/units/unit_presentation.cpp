@@ -44,7 +44,7 @@ void UnitQN::AssignUnitIndicatorColour() {
 }
 
 void UnitQN::ShowMessageOverUnit(const std::string& textToShow, Color textColor) const {
-    EffectOverlay(object().Position() + kTextOffset, textToShow, textColor);
+    const EffectOverlay shown(object().Position() + kTextOffset, textToShow, textColor);
 }
 
 void UnitQN::ShowUnitStatusMessage(const std::string& msgText) const {
@@ -52,7 +52,8 @@ void UnitQN::ShowUnitStatusMessage(const std::string& msgText) const {
 }
 
 void UnitQN::ShowPlainText(const std::string& text) const {
-    if (!IsHidden()) EffectOverlay(object().Position() + kTextOffset, text);
+    if (IsHidden()) return;
+    const EffectOverlay shown(object().Position() + kTextOffset, text);
 }
 
 Ref<Object> UnitQN::GetTargetT() const { return targetPointT ? targetPointT : Ref<Object>(object()); }

@@ -284,7 +284,7 @@ public:
     int ActivateAbility(int ID);
     int ActivateItemAbility(int ID);
     bool IsAllAbilityDisabled() const;
-    int DoActivateAbility(AbilityPtr unitAbility);
+    int DoActivateAbility(const AbilityPtr& unitAbility);
     /// Pays for a use.
     void AbilityActivated(const AbilityPtr& uAB, bool reselect);
     /// Hands a clone to the tile or to the unit on it, as the target type says; false if it passes both over.

@@ -152,6 +152,7 @@ TEST_F(ObjectTest, AnEventChangedDuringItsRaise) {
     const Ref<Tracer> doomed = Make("3");
     const Ref<Tracer> last = Make("4");
     std::string heard;
+    EXPECT_FALSE(event.HasSubscribers());
     event.Subscribe(first, [&](int round) {
         heard += "1";
         if (round > 1) return;
@@ -166,6 +167,10 @@ TEST_F(ObjectTest, AnEventChangedDuringItsRaise) {
     EXPECT_EQ(heard, "14");
     event.Raise(2);
     EXPECT_EQ(heard, "1414+");
+    event.Unsubscribe(first);
+    EXPECT_TRUE(event.HasSubscribers());
+    event.Unsubscribe(last);
+    EXPECT_FALSE(event.HasSubscribers()) << "a destroyed subscriber listens no more";
 }
 
 TEST(MathTest, TurnsFollowTheLeftHandedConvention) {

@@ -2,6 +2,7 @@
 #include "engine/data/schema.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace sixfold {
@@ -115,7 +116,7 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsLine) {
     };
     int number = 0;
     for (const auto& [body, message] : cases) {
-        const std::string name = "Case " + std::to_string(number++);
+        const std::string name = fmt::format("Case {}", number++);
         AddContent("# first line\ntemplate " + name + ":\n  " + body + "\n");
         EXPECT_THAT([&name] { Templates::Find(name); },
                     ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("<text>:3: "), HasSubstr(message))))

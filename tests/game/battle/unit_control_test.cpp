@@ -73,6 +73,7 @@ TEST_F(UnitControlTest, TwoPlayersDeployOneAfterTheOther) {
     At(3, 0)->placementID = 2;
     UnitControl::NextFactionPlacementID();
     EXPECT_EQ(UnitControl::GetPlayerUnitsRemainng(), 2) << "the first has not finished";
+    EXPECT_EQ(UnitControl::GetFactionPlacementID(), UnitControl::GetUnitPlacementID());
     UnitControl::AutoPlaceUnit();
     UnitControl::NextFactionPlacementID();
     BeginFight();
@@ -169,6 +170,7 @@ TEST_F(UnitControlTest, QueriesTreatTheAllyAsThePlayersSide) {
 
     EXPECT_EQ(UnitControl::GetFactionColor(kAllyFactionID), UnitControl::GetFaction(kAllyFactionID)->color);
     EXPECT_EQ(UnitControl::GetFactionColor(7), kWhite);
+    EXPECT_EQ(UnitControl::GetActiveFactionsCount(), 3);
 
     near->invisibleVsRange = true;
     crate->invisibleVsRange = true;
@@ -184,6 +186,8 @@ TEST_F(GlobalStatsTest, PointsAndThePartysIDsOutliveTheProgram) {
     const auto recon = Templates::Find<UnitQN>("Units/Recon Male");
     const int reconID = recon->prefabID;
     GlobalStatsQN::SetPlayerUnitList({recon});
+    GlobalStatsQN::SetPlayerFactionCount(2);
+    EXPECT_EQ(GlobalStatsQN::GetPlayerFactionCount(), 2);
     GlobalStatsQN::ResetAll();
 
     Restart();

@@ -137,7 +137,7 @@ TEST_F(ReadoutTest, FloatingTextsAndMessagesStackAndCleanUpAfterThemselves) {
     Run(5);
     const auto childCount = [] { return Overlay().object().Children().size(); };
     const auto before = childCount();
-    EffectOverlay(At(1, 1)->pos, "12", kRed);
+    const EffectOverlay damage(At(1, 1)->pos, "12", kRed);
     for (const char* message : {"one", "two", "three"}) UIWidgets::DisplayMessage(message);
     Run(1);
     EXPECT_EQ(childCount(), before + 1);

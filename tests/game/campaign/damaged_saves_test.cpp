@@ -234,7 +234,7 @@ Choice Numbers(int whole, float fraction) {
     };
 }
 
-Choice Texts(std::string text) {
+Choice Texts(const std::string& text) {
     return [=](const std::string& key, const PrefStore::Value& value) -> std::optional<PrefStore::Value> {
         if (LeadsIntoTheBattle(key) || !std::holds_alternative<std::string>(value)) return std::nullopt;
         return text;
@@ -251,7 +251,7 @@ Choice WrongTypes() {
     };
 }
 
-Choice Everywhere(PrefStore::Value absurd) {
+Choice Everywhere(const PrefStore::Value& absurd) {
     return [=](const std::string& /*key*/, const PrefStore::Value& /*value*/) { return absurd; };
 }
 

@@ -26,7 +26,7 @@ TEST_F(GenerationTest, TilesAreLaidAboutTheBoardAndLinkedAcrossTheirSides) {
     Generate("type: Square, width: 7.5");
     EXPECT_EQ(Count(GridManager::GetAllTiles()), 88);
     EXPECT_EQ(At(0, 0)->pos, (Vec3{-8.75F, 0, -12.5F}));
-    EXPECT_EQ(Places(At(1, 1)->neighbours), "1,0 0,1 2,1 1,2");
+    EXPECT_EQ(Places(At(1, 1)->GetNeighbours()), "1,0 0,1 2,1 1,2");
 
     Generate("type: Hex");
     EXPECT_EQ(Count(GridManager::GetAllTiles()), 39);

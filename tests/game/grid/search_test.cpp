@@ -119,8 +119,8 @@ TEST_F(SearchTest, PathsGoAroundButDistanceGoesOverAndOnlyWallsStopIt) {
     LoadScene(AddLevel(TileType::Square, "a ~ e/. . ./. . .", "", "walls: {full: [2 2 N W]}"));
     EXPECT_EQ(Places(AStar::SearchWalkableTile(At(0, 0), At(2, 0))), "0,0 0,1 1,1 2,1 2,0");
     EXPECT_EQ(AStar::SearchWalkablePos(At(0, 0), At(0, 1)), std::vector{At(0, 1)->pos});
+    EXPECT_EQ(AStar::InvertArray({At(0, 0)->pos, At(0, 1)->pos}), (std::vector{At(0, 1)->pos, At(0, 0)->pos}));
     EXPECT_TRUE(AStar::SearchWalkablePos(At(0, 0), At(0, 0)).empty());
-    EXPECT_EQ(AStar::InvertArray(AStar::SearchWalkablePos(At(0, 0), At(1, 1))).back(), At(0, 1)->pos);
     EXPECT_EQ(GridManager::Distance(At(0, 0), At(2, 0)), 2);
     EXPECT_EQ(GridManager::Distance(At(0, 0), nullptr), 0);
 

@@ -56,6 +56,7 @@ TEST_F(SightTest, EachSideHasTheCoverBesideItAndACornerTheStronger) {
     EXPECT_EQ(square->cover, (std::vector{BlockHalf, None, BlockFull, BlockHalf}));
     EXPECT_EQ(At(1, 2)->GetCoverType(square->pos), BlockHalf);
     EXPECT_EQ(square->GetCoverType(At(0, 0)->pos), BlockFull);
+    EXPECT_EQ(square->GetCoverTypeSquare(At(0, 0)->pos), BlockFull);
     EXPECT_EQ(square->GetCoverType(At(2, 2)->pos), BlockHalf);
     EXPECT_EQ(square->GetCoverType(At(2, 1)->pos), None);
     EXPECT_FALSE(At(2, 2)->GotCover());
@@ -65,6 +66,7 @@ TEST_F(SightTest, EachSideHasTheCoverBesideItAndACornerTheStronger) {
     PlayLevel(TileType::Hex, ". . ./. . ./. a ./h . ./. e .");
     EXPECT_EQ(At(1, 2)->cover, (std::vector{None, None, None, None, None, BlockHalf}));
     EXPECT_EQ(At(1, 2)->GetCoverType(At(1, 4)->pos), BlockHalf);
+    EXPECT_EQ(At(1, 2)->GetCoverTypeHex(At(1, 4)->pos), BlockHalf);
     EXPECT_EQ(At(1, 2)->GetCoverType(At(1, 0)->pos), None);
 }
 
@@ -82,7 +84,12 @@ TEST_F(SightTest, AnAdjacentEnemyCancelsHalfCoverOnHexBoardsOnly) {
     for (const Case& test : cases) {
         LoadScene(AddLevel(test.type, test.rows));
         Step(2);
-        EXPECT_EQ(At(1, 0)->GetCoverDefendBonus(At(3, 0)), test.bonus) << test.rows;
+        const Ref<Tile> target = At(1, 0);
+        const Ref<Tile> attacker = At(3, 0);
+        EXPECT_EQ(target->GetCoverDefendBonus(attacker), test.bonus) << test.rows;
+        const float named = test.type == TileType::Hex ? target->GetCoverDefendBonusHex(attacker)
+                                                       : target->GetCoverDefendBonusSquare(attacker);
+        EXPECT_EQ(named, test.bonus) << test.rows;
     }
 }
 

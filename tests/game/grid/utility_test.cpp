@@ -56,9 +56,13 @@ TEST_F(SceneHelpersTest, AShaderSwapSparesSharedMaterialsAndCanBeUndone) {
     EXPECT_EQ(leaf->Get<MeshRenderer>()->GetMaterial().tint, kRed);
     EXPECT_EQ(ShaderOf(root), Shader::Unlit);
 
+    Utility::DebugLog(before);
     Utility::ResetMatRecursively(root, before);
     EXPECT_EQ(ShaderOf(leaf), Shader::Unlit);
     EXPECT_TRUE(before.mats.empty());
+
+    Utility::SetMat2AdditiveRecursively2(root);
+    EXPECT_EQ(ShaderOf(leaf), Shader::Additive) << "the same swap, unrecorded";
 
     Utility::SetMat2DiffuseRecursively(root);
     EXPECT_EQ(ShaderOf(leaf), Shader::Lit);
@@ -67,7 +71,10 @@ TEST_F(SceneHelpersTest, AShaderSwapSparesSharedMaterialsAndCanBeUndone) {
 TEST_F(SceneHelpersTest, LayerNumbersComeFromTheContentOnceAManagerWakes) {
     EXPECT_EQ(LayerManager::GetLayerUnit(), 27);
     root->Add<LayerManager>();
-    EXPECT_EQ(LayerManager::GetLayerUnit(), 30);
+    const std::vector layers{LayerManager::GetLayerUI(),     LayerManager::GetLayerUnit(),
+                             LayerManager::GetLayerUnitAI(), LayerManager::GetLayerUnitAIInvisible(),
+                             LayerManager::GetLayerTile(),   LayerManager::GetLayerObstacle()};
+    EXPECT_EQ(layers, (std::vector{31, 30, 29, 28, 8, 9}));
     Restart();
     EXPECT_EQ(LayerManager::GetLayerUnit(), 27);
 }

@@ -49,6 +49,9 @@ TEST_F(WalkingTest, TheFloorFollowsDoorsAndWalls) {
 
     At(2, 0)->SetToDefault();
     EXPECT_EQ(agent->CalculatePath(At(3, 0)->pos), NavPathStatus::Complete);
+    At(2, 0)->SetToWalkable();
+    EXPECT_EQ(At(2, 0)->state, TileState::Walkable);
+    EXPECT_TRUE(At(2, 0)->openForPlacement);
     At(2, 0)->AddWall(90);
     EXPECT_EQ(agent->CalculatePath(At(3, 0)->pos), NavPathStatus::Partial);
 

@@ -42,6 +42,51 @@ TEST_F(PerkTest, EachUnlockAddsOnlyItsOwnBonusToHeroesAlone) {
     EXPECT_EQ(hero->GetFullHP(), 100) << "perks last one battle";
 }
 
+TEST_F(PerkTest, EachStatReadsTheBonusOfItsOwnKind) {
+    Fight("P . a");
+    using enum PerkTypeQN;
+    const PerkTypeQN whole[] = {BonusHP,
+                                BonusAP,
+                                BonusHPRegen,
+                                BonusAPRegen,
+                                BonusMoveRange,
+                                BonusAttackRange,
+                                BonusRangeDamageMin,
+                                BonusRangeDamageMax,
+                                BonusMeleeDamageMin,
+                                BonusMove,
+                                BonusAttack,
+                                BonusCounter,
+                                APMoveReduc};
+    const PerkTypeQN fraction[] = {BonusCounterModifier, BonusHitRange, BonusHitMelee,   BonusCritRange,
+                                   BonusCritMelee,       BonusDodge,    BonusCritImmune, BonusDamageReduc};
+    std::vector<PerkEffectQN> effects;
+    effects.reserve(std::size(whole) + std::size(fraction));
+    for (int i = 0; i < static_cast<int>(std::size(whole)); ++i) effects.push_back({whole[i], float(i + 1)});
+    for (int i = 0; i < static_cast<int>(std::size(fraction)); ++i) {
+        effects.push_back({fraction[i], float(i + 1) / 100});
+    }
+    const int unlocked = PerkManagerQN::GetPerkPoint();
+    PerkManagerQN::UnlockPerk(Perk(effects));
+    EXPECT_EQ(PerkManagerQN::GetPerkPoint(), unlocked + 1);
+
+    using P = PerkManagerQN;
+    const int id = hero->prefabID;
+    EXPECT_EQ((std::vector{
+                  P::GetPerkHPBonus(id), P::GetPerkAPBonus(id), P::GetPerkHPRegenBonus(id), P::GetPerkAPRegenBonus(id),
+                  P::GetPerkMoveRangeBonus(id), P::GetPerkAttackRangeBonus(id), P::GetPerkMinRangeDamageBonus(id),
+                  P::GetPerkMaxRangeDamageBonus(id), P::GetPerkMinMeleeDamageBonus(id), P::GetPerkMoveCountBonus(id),
+                  P::GetPerkAttackCountBonus(id), P::GetPerkCounterCountBonus(id), P::GetPerkMoveAPReductionBonus(id)}),
+              (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -13}));
+    const std::vector fractions{P::GetPerkCounterModifierBonus(id), P::GetPerkRangeAttackBonus(id),
+                                P::GetPerkMeleeAttackBonus(id),     P::GetPerkRangeCriticalBonus(id),
+                                P::GetPerkMeleeCriticalBonus(id),   P::GetPerkDefendBonus(id),
+                                P::GetPerkCritImmuneBonus(id),      P::GetPerkDamageReductionBonus(id)};
+    for (int i = 0; i < static_cast<int>(fractions.size()); ++i) {
+        EXPECT_FLOAT_EQ(fractions[i], float(i + 1) / 100) << i;
+    }
+}
+
 TEST_F(PerkTest, APerkForSeveralClassesReachesAllOfThemAndNoOther) {
     Fight("P P P . a");
     const PerkPtr perk = Perk({{PerkTypeQN::BonusDamageReduc, 3}});

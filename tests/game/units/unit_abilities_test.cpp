@@ -59,6 +59,17 @@ TEST_F(UnitAbilitiesTest, AUseGrowsWithLevelReachesItsSideAndCoolsDown) {
     EXPECT_EQ(hero->IsAbilityAvailable(0), kAbilityAvailable);
 }
 
+TEST_F(UnitAbilitiesTest, AHealForAFactionReachesEachOfItsUnitsAndNoOther) {
+    Fight("P P . a");
+    for (const Ref<UnitQN> unit : {Hero(0), Hero(1), enemy}) unit->HP = 50;
+    AbilityManagerQN::HealAllFriendlyUnit(kHeroFactionID);
+    for (const Ref<UnitQN> unit : {Hero(0), Hero(1)}) {
+        EXPECT_GE(unit->HP, 52);
+        EXPECT_LE(unit->HP, 55);
+    }
+    EXPECT_EQ(enemy->HP, 50);
+}
+
 TEST_F(UnitAbilitiesTest, AFailureIsPaidForAndSomeAreGoodNews) {
     Fight("P . a");
     Teach(hero, "like: Self, name: Trick, cost: 5, canFail: true, failChance: 2, effects: [Damage 3 for 1]");

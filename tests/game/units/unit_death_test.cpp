@@ -79,6 +79,8 @@ TEST_F(UnitDeathTest, LinkedUnitsAreStruckAndChangeToAFactionNamedByItsID) {
     Fight("P f a a b");
     const Ref<UnitQN> minion = UnitAt(3, 0);
     minion->unitName = "Minion";
+    EXPECT_EQ(minion->remainingSameUnitsOnField(), 1);
+    EXPECT_EQ(UnitAt(2, 0)->remainingSameUnitsOnField(), 3) << "the ally and the other enemy are of its kind";
     enemy->linkedUnitNames = {"Minion"};
     enemy->linkUnitAbilityIdOnDeath = Ability("like: Passive, effectType: DirectNegative, effects: [HPDamage 7]")->ID;
     enemy->switchLinkedUnitsFactionOnDeath = true;

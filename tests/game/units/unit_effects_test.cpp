@@ -16,24 +16,13 @@ TEST_F(UnitEffectsTest, ABuffRunsOutInRealTurnsAndADirectChangeStays) {
     Fight("P T a");
     hero->ApplyAbility(Ability("like: Self, effects: [Damage 3 for 2]"));
     hero->ApplyAbility(Ability("like: Aid, effects: [DamageReduction 1 for 1]"));
+    EXPECT_EQ(hero->GetActiveBuffEffectCount(), 1);
     EndTurn();
     EXPECT_EQ(hero->GetMeleeDamageMin(), 13);
     EndTurn();
     EXPECT_EQ(hero->GetMeleeDamageMin(), 10);
+    EXPECT_EQ(hero->GetActiveBuffEffectCount(), 0);
     EXPECT_EQ(hero->GetDmgReduc(), 1);
-}
-
-TEST_F(UnitEffectsTest, HealingASideMendsEachOfItsUnitsALittle) {
-    Fight("P a . a");
-    const UnitList side = UnitControl::GetAllUnitsOfFaction(enemy->factionID);
-    for (const Ref<UnitQN> unit : side) unit->HP = 50;
-    hero->HP = 50;
-    AbilityManagerQN::HealAllFriendlyUnit(enemy->factionID);
-    for (const Ref<UnitQN> unit : side) {
-        EXPECT_GE(unit->HP, 52);
-        EXPECT_LE(unit->HP, 55);
-    }
-    EXPECT_EQ(hero->HP, 50);
 }
 
 TEST_F(UnitEffectsTest, ADeathHastensEveryCountdownButItemsNeverCoolDown) {

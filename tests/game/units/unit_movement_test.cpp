@@ -98,11 +98,12 @@ TEST_F(UnitMovementTest, AWatcherShootsOnceAtWhatComesInRange) {
     EXPECT_EQ(hero->TriggerOverWatch(), 0);
     enemy->attackMode = AttackMode::Range;
     EXPECT_EQ(hero->TriggerOverWatch(), 1);
+    EXPECT_FALSE(GameControlQN::ClearToProceedFromOverWatch()) << "the mover waits for the shot";
     EXPECT_EQ(hero->TriggerOverWatch(), 0);
     RunUntilIdle();
     EXPECT_EQ(hero->HP, 90);
     EXPECT_EQ(messages, std::vector<std::string>{"Overwatch!"});
-    EXPECT_FALSE(GameControlQN::overwatchAttackInProgress);
+    EXPECT_TRUE(GameControlQN::ClearToProceedFromOverWatch());
 }
 
 TEST_F(UnitMovementTest, FogHidesAnEnemyUntilAHeroWalksIntoView) {

@@ -125,6 +125,56 @@ TEST_F(UnitStatsTest, ARoundRegeneratesBleedsAndRollsActionPoints) {
     EXPECT_EQ(hero->AP, 28) << "a negative roll is a loss";
 }
 
+TEST_F(UnitStatsTest, TheBaseLayerReadsEachFieldAsItStandsAndTheCountersNeverGoBelowZero) {
+    Fight("P . a");
+    hero->fullHP = 1, hero->fullAP = 2, hero->HP = 3, hero->AP = 4, hero->HPGainMin = 5, hero->HPGainMax = 6;
+    hero->APGainMin = 7, hero->APGainMax = 8, hero->counterPerTurn = 9;
+    EXPECT_EQ((std::vector{hero->GetUnitFullHP(), hero->GetUnitFullAP(), hero->GetUnitHP(), hero->GetUnitAP(),
+                           hero->GetUnitHPGainMin(), hero->GetUnitHPGainMax(), hero->GetUnitAPGainMin(),
+                           hero->GetUnitAPGainMax(), hero->GetUnitCounterPerTurn()}),
+              (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    hero->stun = -2;
+    hero->abilityDisabled = -1;
+    EXPECT_EQ(hero->GetStun(), 0);
+    EXPECT_EQ(hero->GetAbilityDisabled(), 0);
+    hero->stun = 2;
+    hero->abilityDisabled = 3;
+    EXPECT_EQ(hero->GetStun(), 2);
+    EXPECT_EQ(hero->GetAbilityDisabled(), 3);
+
+    At(0, 0)->damageModifier = 3;
+    EXPECT_EQ(hero->GetTileDmgMMin(), hero->GetTileDmgMMax());
+    EXPECT_EQ(hero->GetTileDmgRMin(), hero->GetTileDmgMMax());
+    EXPECT_NE(hero->GetTileDmgMMax(), 0);
+    hero->attackRangeMax = 6;
+    EXPECT_EQ(hero->GetAttackRange(), hero->GetUnitAttackRangeMax());
+}
+
+TEST_F(UnitStatsTest, EachReductionUndoesItsBoost) {
+    Fight("P . a");
+    const int attackCost = hero->APCostAttack;
+    const int moveCost = hero->APCostMove;
+    hero->BoostAPCostAttack(2);
+    hero->BoostAPCostMove(3);
+    hero->ReduceAPCostAttack(2);
+    hero->ReduceAPCostMove(1);
+    EXPECT_EQ(hero->APCostAttack, attackCost);
+    EXPECT_EQ(hero->APCostMove, moveCost + 2);
+
+    hero->intimidation = 0.5F;
+    hero->ReduceIntimidation(0.2F);
+    EXPECT_FLOAT_EQ(hero->intimidation, 0.3F);
+    hero->ReduceIntimidation(1);
+    EXPECT_EQ(hero->intimidation, 0) << "no lower than nothing";
+
+    EXPECT_FALSE(hero->GetSpawnInGameFlag());
+    hero->SetSpawnInGameFlag(true);
+    hero->SetSpawnDuration(2);
+    EXPECT_TRUE(hero->GetSpawnInGameFlag());
+    EXPECT_EQ(hero->spawnedLastDuration, 2);
+}
+
 TEST_F(UnitStatsTest, TheDamageTableAnswersOneOutsideItsRows) {
     DamageTable::dmgTypes.resize(3);
     DamageTable::armorTypes = {{.modifiers = {0.5F, 2}}};
@@ -146,6 +196,8 @@ TEST_F(UnitStatsTest, TheDamageTableAnswersOneOutsideItsRows) {
         EXPECT_EQ(row.typeID, -1);
         EXPECT_EQ(row.name, "DamageName");
     }
+    EXPECT_EQ(DamageTable::GetAllDamageType().size(), 3U);
+    EXPECT_EQ(DamageTable::GetAllArmorType().size(), 1U);
 }
 
 } // namespace
