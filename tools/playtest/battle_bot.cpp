@@ -31,11 +31,15 @@ constexpr float kStandOffTime = 60;
 constexpr float kSettlingTime = 0.2F;
 /// A window on its way out still shows its buttons.
 constexpr float kWindowClosingTime = 1;
+/// The longest that the controls of a turn take to arrive after the turn itself.
+constexpr float kControlsArrivalTime = 1;
 constexpr int kMostActionsPerHero = 12;
 constexpr int kMostIdleTurns = 40;
 constexpr int kRoundsLeftToAllies = 2;
 /// The buttons that send a message or a help page away.
 constexpr std::string_view kDismissals[] = {"End Anyway", "Understood", "Next", "Close"};
+
+std::string_view EndTurnControl() { return UI::instance ? "Next Turn" : "End Turn"; }
 
 class Hash {
 public:
@@ -217,6 +221,8 @@ void Bot::Play(int turns) {
 
 void Bot::PlayTurn() {
     player_.Note(fmt::format("round {}", GameControlQN::roundCounter));
+    // A tap on the board before them could land on one of them as it appears.
+    AwaitControl(player_, EndTurnControl(), kControlsArrivalTime);
     if (!effort_.passive) {
         for (const Ref<UnitQN> hero : HeroesToPlay()) PlayHero(hero);
     }
@@ -293,7 +299,7 @@ void Bot::Use(Ref<UnitQN> hero, const AbilityOrder& order) {
 void Bot::EndTurn() {
     WaitUntil([&] {
         if (!IsPlayersMove()) return GameControlQN::IsTurnPassing();
-        if (!ClickIfThere("End Anyway") && !ClickIfThere(UI::instance ? "Next Turn" : "End Turn")) DismissMessages();
+        if (!ClickIfThere("End Anyway") && !ClickIfThere(EndTurnControl())) DismissMessages();
         return GameControlQN::IsTurnPassing();
     });
 }

@@ -162,7 +162,7 @@ std::optional<VisibleControl> FindUsableControl(std::string_view name) {
     return frontmost;
 }
 
-VisibleControl WaitForControl(Player& player, std::string_view name, float seconds) {
+std::optional<VisibleControl> AwaitControl(Player& player, std::string_view name, float seconds) {
     constexpr float kRestingDistance = 1;
     std::optional<VisibleControl> last;
     const auto isAtRest = [&] {
@@ -171,8 +171,13 @@ VisibleControl WaitForControl(Player& player, std::string_view name, float secon
         if (const auto named = ControlsNamed(name); !named.empty()) ScrollTowards(player, named.back());
         return false;
     };
-    if (!player.WaitUntil(isAtRest, std::max(seconds, 2 * Player::kFrameTime))) throw PlayFailure(WhyUnusable(name));
-    return *last;
+    if (!player.WaitUntil(isAtRest, std::max(seconds, 2 * Player::kFrameTime))) return std::nullopt;
+    return last;
+}
+
+VisibleControl WaitForControl(Player& player, std::string_view name, float seconds) {
+    if (std::optional<VisibleControl> control = AwaitControl(player, name, seconds)) return *control;
+    throw PlayFailure(WhyUnusable(name));
 }
 
 void ClickControl(Player& player, std::string_view name, float seconds) {

@@ -36,7 +36,9 @@ bool IsLoadingScene(std::string_view scene);
 
 /// The frontmost control of that name that is enabled and can be reached now.
 std::optional<VisibleControl> FindUsableControl(std::string_view name);
-/// Waits until the control is usable and at rest, scrolling its list if need be. Throws `PlayFailure` with the reason.
+/// Waits until the control is usable and at rest, scrolling its list if need be. None when it never was.
+std::optional<VisibleControl> AwaitControl(Player& player, std::string_view name, float seconds = Player::kPatience);
+/// The same, but throws `PlayFailure` with the reason.
 VisibleControl WaitForControl(Player& player, std::string_view name, float seconds = Player::kPatience);
 void ClickControl(Player& player, std::string_view name, float seconds = Player::kPatience);
 

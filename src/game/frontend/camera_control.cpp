@@ -49,8 +49,9 @@ constexpr float kFramedBottom = 0.58F;
 constexpr float kFramedLead = 0.3F;
 /// Near the far end of the zoom, so that the enemy's turn does not shrink the board much further.
 constexpr float kOpeningZoom = 0.95F;
-/// The pivot stops this far inside the board's edge, so that a glide to the rim does not fill the view with scenery.
-constexpr Vec2 kPivotInset{2.5F, 4};
+/// The pivot reaches the middle of the outermost tiles, half a tile inside the board's edge, so that the player can
+/// bring each tile out from under the interface at the corners of the screen however near the view.
+constexpr float kPivotInset = 0.5F;
 
 /// Keys turn the view this much faster than they would at the speed meant for fingers.
 constexpr float kDesktopTurnFactor = 5;
@@ -80,8 +81,7 @@ void CameraControl::Frame(Rect area) {
     const Vec2 half = area.Size() / 2;
     const Vec3 reach{half.x, 0, half.y};
     const Vec3 lead = (object().Forward() * Vec3{1, 0, 1}).Normalized() * reach * -kFramedLead;
-    const Vec2 play{std::max(half.x - kPivotInset.x, std::abs(lead.x)),
-                    std::max(half.y - kPivotInset.y, std::abs(lead.z))};
+    const Vec2 play{std::max(half.x - kPivotInset, std::abs(lead.x)), std::max(half.y - kPivotInset, std::abs(lead.z))};
     minPosX = middle.x - play.x + kBoundsMargin.x;
     maxPosX = middle.x + play.x - kBoundsMargin.x;
     minPosZ = middle.y - play.y + kBoundsMargin.y;

@@ -1,4 +1,9 @@
+#include <set>
+
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
@@ -6,7 +11,9 @@
 #include "game/battle_ui/widgets/readout_parts.h"
 #include "game/battle_ui/widgets/ui_widgets_overlay.h"
 #include "game/battle_ui/widgets/ui_widgets_unit_info.h"
+#include "game/frontend/camera_control.h"
 #include "game/frontend/window_kit.h"
+#include "game/grid/grid_manager.h"
 #include "game/units/effect_overlay.h"
 
 namespace sixfold {
@@ -188,6 +195,35 @@ TEST_F(ReadoutTest, TerrainIsDescribedOnHoverAndInItsWindow) {
     EXPECT_EQ(Hub().collectableInfoLbl->text, "Collectible: None");
     EXPECT_EQ(Hub().defendModifierLbl->text, "10");
     EXPECT_EQ(Hub().attRangeModifierLbl->color, kRed);
+}
+
+// Along the edges lie the hero cards, the buttons and the objectives: a box beside a tile near one must not cover them.
+TEST_F(ReadoutTest, HoverBoxesLieBesideTheirTileTowardsTheMiddleOfTheScreen) {
+    StartWithActionPoints();
+    CameraControl::instance->touchZoomSliderVal = 0;
+    Step();
+    const Vec2 middle = Screen::Size() / 2;
+    std::set<std::pair<bool, bool>> quarters;
+    for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+        tile->defendModifier = 0.1F;
+        Hub().ShowTileHoverBox(tile);
+        Preview(tile);
+        Step();
+        const Vec3 seen = Camera::Main()->WorldToScreenPoint(tile->pos);
+        const Vec2 point{seen.x, seen.y};
+        if (!Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(point)) continue;
+        quarters.emplace(point.x < middle.x, point.y < middle.y);
+        for (const Ref<Object> box : {Hub().tileHoverObj, Overlay().hoverObject}) {
+            if (!box->IsActiveSelf()) continue;
+            const Rect area = Canvas::ScreenRect(box);
+            EXPECT_FALSE(area.Contains(point)) << box->name << " covers " << tile->object().name;
+            for (const int axis : {kAxisX, kAxisY}) {
+                EXPECT_GT((area.Center()[axis] - point[axis]) * (middle[axis] - point[axis]), 0)
+                    << box->name << " of " << tile->object().name << " lies away from the middle";
+            }
+        }
+    }
+    EXPECT_EQ(quarters.size(), 4) << "the board should reach into every quarter of the screen";
 }
 
 TEST_F(ReadoutTest, UnitInfoWordsTheSpecialCases) {

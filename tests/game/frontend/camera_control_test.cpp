@@ -64,6 +64,25 @@ TEST_F(CameraTest, ALevelOpensOnItsWholeBoardAsTheMapIsWritten) {
     EXPECT_TRUE(first.x < Screen::Size().x / 2 && first.y > Screen::Size().y / 2);
 }
 
+// A tile at the rim must come out from under the corners of the screen, where the interface lies, however near the
+// view and whichever way it faces.
+TEST_F(CameraTest, EveryTileCanBeBroughtToTheMiddleOfTheNearestView) {
+    rig->touchZoomSliderVal = 0;
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = Screen::Size();
+    for (const float yaw : {270.0F, 315.0F, 0.0F, 90.0F, 180.0F}) {
+        rig->object().SetRotation(Quat::Euler(Angles().x, yaw, 0));
+        for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+            rig->object().SetPosition(tile->pos);
+            Step();
+            const Vec3 point = camera.WorldToScreenPoint(tile->pos);
+            const Vec2 share{point.x / screen.x, point.y / screen.y};
+            EXPECT_TRUE(std::abs(share.x - 0.5F) < 0.2F && std::abs(share.y - 0.5F) < 0.2F)
+                << tile->object().name << " facing " << yaw << " is at " << share.x << ", " << share.y;
+        }
+    }
+}
+
 TEST_F(CameraTest, ADragPansAndCoastsWithinTheBounds) {
     DragLeft(10);
     const float released = Pivot().z;

@@ -7,6 +7,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
@@ -72,12 +73,45 @@ const std::string& ShownName(const UnitQN& unit) {
     return unit.trimmedUnitName.empty() ? unit.unitName : unit.trimmedUnitName;
 }
 
-bool PinToWorld(Ref<Object> object, Vec3 point, Vec2 offset) {
+namespace {
+
+std::optional<Vec2> SeenAt(Vec3 point) {
     const Ref<Camera> camera = CameraControl::instance ? CameraControl::GetActiveCamera() : Camera::Main();
-    if (!camera) return false;
+    if (!camera) return std::nullopt;
     const Vec3 seen = camera->WorldToScreenPoint(point);
-    if (seen.z <= 0) return false;
-    Canvas::MoveTo(object, {seen.x, seen.y}, offset);
+    if (seen.z <= 0) return std::nullopt;
+    return Vec2{seen.x, seen.y};
+}
+
+Anchor AnchorWith(Vec2 share) {
+    for (const Anchor anchor : {Anchor::Left, Anchor::Right, Anchor::Top, Anchor::Bottom, Anchor::TopLeft,
+                                Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight}) {
+        if (AnchorPoint(anchor) == share) return anchor;
+    }
+    return Anchor::Center;
+}
+
+} // namespace
+
+bool PinToWorld(Ref<Object> object, Vec3 point, Vec2 offset) {
+    const std::optional<Vec2> seen = SeenAt(point);
+    if (seen) Canvas::MoveTo(object, *seen, offset);
+    return seen.has_value();
+}
+
+bool PinTowardsMiddle(Ref<Object> object, Vec3 point, Vec2 offset) {
+    const std::optional<Vec2> seen = SeenAt(point);
+    if (!seen) return false;
+    const Vec2 towardsMiddle = Screen::Size() / 2 - *seen;
+    const Ref<Widget> widget = object->Get<Widget>();
+    Vec2 pivot = widget ? widget->Pivot() : Vec2{};
+    for (const int axis : {kAxisX, kAxisY}) {
+        if (offset[axis] * towardsMiddle[axis] < 0) offset[axis] = -offset[axis];
+        // A box held by a corner is held by the one that faces the point.
+        if (pivot[axis] != 0.5F) pivot[axis] = offset[axis] > 0 ? 0 : 1;
+    }
+    if (widget) widget->pivot = AnchorWith(pivot);
+    Canvas::MoveTo(object, *seen, offset);
     return true;
 }
 

@@ -33,6 +33,9 @@ const std::string& ShownName(const UnitQN& unit);
 /// Pins an interface object to where the active camera sees a point of the world. False without a camera or when the
 /// point lies behind it.
 bool PinToWorld(Ref<Object> object, Vec3 point, Vec2 offset = {});
+/// The same, but the offset, and the widget's pivot with it, turn towards the middle of the screen, so that a box
+/// beside a point near an edge lies clear of the interface along that edge.
+bool PinTowardsMiddle(Ref<Object> object, Vec3 point, Vec2 offset);
 
 /// Switches the camera's touch gestures off while the pointer rests on something with a tooltip, and on again.
 void AllowCameraGestures(bool allowed);

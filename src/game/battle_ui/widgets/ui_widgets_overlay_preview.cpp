@@ -174,7 +174,7 @@ void UIWidgetsOverlay::ShowTargetStats() {
 
 void UIWidgetsOverlay::PreviewMove(Ref<UnitQN> mover, Ref<Tile> tile) {
     if (GameControlQN::MovementAPCostRule() != MovementAPCostRule::PerTile) return;
-    if (!PinToWorld(hoverObject, tile->pos, kMoveHoverOffset)) return;
+    if (!PinTowardsMiddle(hoverObject, tile->pos, kMoveHoverOffset)) return;
     const int steps = Count(AStar::SearchWalkablePos(tile, mover->occupiedTile));
     const int pointsLeft = mover->AP - steps * mover->APCostMove;
     const int attackCost = mover->GetAPCostAttack();

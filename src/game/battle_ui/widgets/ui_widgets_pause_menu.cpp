@@ -27,6 +27,7 @@ void UIWidgetsPauseMenu::Describe(Schema<UIWidgetsPauseMenu>& schema) {
         .Field("alTween", &UIWidgetsPauseMenu::alTween)
         .Field("optionsSlider", &UIWidgetsPauseMenu::optionsSlider)
         .Field("moreOptions", &UIWidgetsPauseMenu::moreOptions)
+        .Field("retreatQuestion", &UIWidgetsPauseMenu::retreatQuestion)
         .Field("heroButtons", &UIWidgetsPauseMenu::heroButtons)
         .Field("logCollider", &UIWidgetsPauseMenu::logCollider)
         .Field("loadCollider", &UIWidgetsPauseMenu::loadCollider)
@@ -65,7 +66,9 @@ void UIWidgetsPauseMenu::Hide() {
     isOn = false;
     CameraControl::Enable();
     if (optionsSlider) optionsSlider->CloseUI();
-    if (moreOptions) moreOptions->ResetUI();
+    for (const Ref<KitWindow> window : {Ref<KitWindow>(moreOptions), Ref<KitWindow>(retreatQuestion)}) {
+        if (window) window->ResetUI();
+    }
     if (alTween) alTween->PlayReverse();
     else SwithOFFPauseMenu();
 }

@@ -31,6 +31,8 @@ public:
     Ref<TweenAlpha> alTween;
     Ref<UIOptions> optionsSlider;
     Ref<UIOptions> moreOptions; ///< Opened by a button; it does not outlast the pause.
+    /// Asks before the battle is given up for the camp; it does not outlast the pause either.
+    Ref<UIConfirmDialog> retreatQuestion;
     /// Ways to the skill book and the inventory, for which a controller has no buttons left. Shown on a hero's turn.
     Ref<Object> heroButtons;
     Ref<Button> logCollider, loadCollider, menuCollider;

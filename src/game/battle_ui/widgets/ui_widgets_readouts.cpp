@@ -21,7 +21,7 @@
 namespace sixfold {
 namespace {
 
-/// The hover box lies this share of the screen to the right of its tile and below it.
+/// The hover box lies this share of the screen to the side of its tile and above or below it, towards the middle.
 constexpr float kHoverBoxOffset = 1.0F / 15;
 constexpr std::array kCouragePipSteps = {0.0F, 0.2F, 0.4F, 0.6F, 0.8F};
 
@@ -94,7 +94,7 @@ Ref<Tile> TileOfShownHero(const UIWidgets& hub) {
 
 void UIWidgets::ShowTileHoverBox(Ref<Tile> hoverTile) {
     if (!tileHoverTween) return;
-    PinToWorld(tileHoverObj, hoverTile->pos, Canvas::Size() * Vec2{kHoverBoxOffset, -kHoverBoxOffset});
+    PinTowardsMiddle(tileHoverObj, hoverTile->pos, Canvas::Size() * Vec2{kHoverBoxOffset, -kHoverBoxOffset});
     hoverTileTerrainEffectsCheck->SetEnabled(HasGain(*hoverTile));
     if (hoverTile->unit && !hoverTile->unit->IsVisibleToPlayer()) return;
 
