@@ -104,7 +104,7 @@ TEST_F(UnitPresentationTest, AnAbilityIsActedOutByItsKind) {
     party = {"Bastion Male"};
     StartDuel();
     hero->unitAbilityList.clear();
-    const auto learn = [this](UnitAbility ability) { hero->unitAbilityList.push_back(ability.Clone()); };
+    const auto learn = [this](const UnitAbility& ability) { hero->unitAbilityList.push_back(ability.Clone()); };
     UnitAbility ability;
     learn(ability);
     ability.targetType = AbilityTargetType::Hostile;
