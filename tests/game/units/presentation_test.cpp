@@ -91,6 +91,17 @@ TEST_F(UnitPresentationTest, AUnitCrouchesOnlyBesideHalfCoverWithNoEnemyNextToIt
     }
 }
 
+TEST_F(UnitPresentationTest, AStoppedTurnEndsOnEveryAnimatorAndSettlesIntoCover) {
+    StartBattle("board: {map: \"h P . a\"}\nunits: {a: Warg}");
+    const Ref<UnitQNAnimation> animation = Hero(0)->animationQN;
+    ASSERT_FALSE(animation->animArray.empty());
+    for (const Ref<Animator> animator : animation->animArray) animator->SetBool("Rotating", true);
+    animation->StopRotate();
+    for (const Ref<Animator> animator : animation->animArray) EXPECT_FALSE(animator->GetBool("Rotating"));
+    Run(1.2F);
+    EXPECT_EQ(animation->animArray.at(0)->GetFloat("Blend"), 1);
+}
+
 TEST_F(UnitPresentationTest, ACrouchBrokenOffHalfwayIsUndone) {
     StartDuel();
     hero->animationQN->shouldCrouch = true;
