@@ -43,7 +43,7 @@ unit Post: {like: Test Unit, movementRange: 0, APCostMove: 1000, attackPerTurn: 
 }
 
 std::string BattleTest::LoadLevel(std::string_view level) {
-    const std::string name = fmt::format("Test Level {}", ++levelsAdded_);
+    std::string name = fmt::format("Test Level {}", ++levelsAdded_);
     std::string keys;
     std::istringstream lines{std::string(level)};
     for (std::string line; std::getline(lines, line);) keys += "  " + line + "\n";

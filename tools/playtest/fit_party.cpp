@@ -77,6 +77,7 @@ void WriteGrowth(int hero, Ref<UnitQN> heroTemplate, int level) {
 
 std::vector<std::string> QuickTeamClasses() {
     std::vector<std::string> classes;
+    classes.reserve(kQuickTeam.size());
     for (const QuickTeamHero& hero : kQuickTeam) classes.emplace_back(hero.heroClass);
     return classes;
 }

@@ -4,6 +4,7 @@
 #include "playtest/command.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fmt/format.h>
 
 namespace sixfold {
@@ -61,4 +62,13 @@ int Main(int argc, char** argv) {
 } // namespace
 } // namespace sixfold
 
-int main(int argc, char** argv) { return sixfold::Main(argc, argv); }
+int main(int argc, char** argv) {
+    // What a command throws is reported by `Run`; this catches what goes wrong in setting it up.
+    try {
+        return sixfold::Main(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fputs(failure.what(), stderr);
+        std::fputc('\n', stderr);
+        return 1;
+    }
+}

@@ -33,7 +33,8 @@ std::vector<Ref<Component>> ComponentsOf(const std::vector<Ref<Object>>& objects
 World::World() { current = this; }
 
 World::~World() {
-    while (!roots_.empty()) DestroyNow(*roots_.front());
+    // A root is never a template, and templates go with `objects_`.
+    while (!roots_.empty()) Bury(*roots_.front());
     routines.Clear();
     objects_.clear();
     graveyard_.clear();
@@ -187,6 +188,10 @@ void World::TakeLeave(Component& component) {
 
 void World::DestroyNow(Object& object) {
     if (IsTemplate(object)) throw std::logic_error("the template " + object.Path() + " cannot be destroyed");
+    Bury(object);
+}
+
+void World::Bury(Object& object) {
     if (object.dying_) return;
     object.dying_ = true;
     Refresh({object});

@@ -59,6 +59,8 @@ private:
     void Wake(Component& component);
     void UpdateRunning(Component& component);
     void TakeLeave(Component& component);
+    /// `DestroyNow` once the object is known not to be a template.
+    void Bury(Object& object);
     void RunAll(std::vector<Ref<Component>>& list, void (Component::*step)(), bool Component::*wanted);
 
     std::unordered_map<const Object*, std::unique_ptr<Object>> objects_;

@@ -27,9 +27,9 @@ Mat4 Mat4::Orthographic(Vec3 halfSize) { return From({.scale = {1 / halfSize.x, 
 
 Mat4 Mat4::operator*(const Mat4& other) const {
     Mat4 product;
-    for (int column = 0; column < 4; ++column) {
+    for (std::size_t column = 0; column < 4; ++column) {
         const float* in = &other.m[column * 4];
-        for (int row = 0; row < 4; ++row) {
+        for (std::size_t row = 0; row < 4; ++row) {
             product.m[column * 4 + row] =
                 m[row] * in[0] + m[4 + row] * in[1] + m[8 + row] * in[2] + m[12 + row] * in[3];
         }

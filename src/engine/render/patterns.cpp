@@ -47,7 +47,7 @@ public:
     float& At(int x, int y) { return values_[y % kSize * kSize + x % kSize]; }
 
 private:
-    std::vector<float> values_ = std::vector<float>(kSize * kSize);
+    std::vector<float> values_ = std::vector<float>(std::size_t{kSize} * kSize);
     Dice dice_{1};
 };
 

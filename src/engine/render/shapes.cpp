@@ -65,8 +65,10 @@ std::vector<Vec2> RoundOutline(const ModelPart& part) {
     const float step = std::min(part.arc, 360.0F) * kDegToRad / float(sides);
     const float start = whole ? step / 2 : kPi - part.arc * kDegToRad / 2;
     const float reach = whole && sides == 4 ? std::numbers::sqrt2_v<float> : 1;
+    const int points = sides + (whole ? 0 : 1);
     std::vector<Vec2> outline;
-    for (int i = 0; i < sides + (whole ? 0 : 1); ++i)
+    outline.reserve(points);
+    for (int i = 0; i < points; ++i)
         outline.push_back({reach * std::sin(start + step * float(i)), reach * std::cos(start + step * float(i))});
     return outline;
 }
@@ -84,6 +86,7 @@ LoftStyle RoundStyle(const ModelPart& part) {
 Solid Revolve(const ModelPart& part, const std::vector<Vec2>& profile, Vec3 scale) {
     const std::vector<Vec2> outline = RoundOutline(part);
     std::vector<Loop> loops;
+    loops.reserve(profile.size());
     for (const Vec2 point : profile)
         loops.push_back(LevelLoop(outline, Vec2{scale.x, scale.z} * point.x, point.y * scale.y));
     return Loft(loops, RoundStyle(part));

@@ -47,7 +47,7 @@ public:
     /// The characters that are drawn; codes and line breaks do not count.
     int CharacterCount() const;
 
-    void Paint(Painter& painter, Vec2 size) const override;
+    void Paint(Painter& painter, Vec2 room) const override;
 
     std::string text;
     Font font = Font::Text;

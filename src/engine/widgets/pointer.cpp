@@ -61,8 +61,10 @@ struct Pointer {
 Pointer pointer;
 const RestartHook forgetPointer([] { pointer = {}; });
 
-/// What a control does may destroy the others of the list.
-template <class Action> void ForEachAlive(std::vector<Ref<TouchArea>> areas, Action action) {
+/// What a control does may destroy the others of the list, or change the pointer's list it came from: hence the copy.
+template <class Action>
+void ForEachAlive(std::vector<Ref<TouchArea>> areas, // NOLINT(performance-unnecessary-value-param)
+                  Action action) {
     for (const Ref<TouchArea> area : areas) {
         if (area) Guarded("a control", [&] { action(*area); });
     }

@@ -154,7 +154,7 @@ float CapHeight(Font font) { return TypefaceOf(font).CapHeight(); }
 
 GlyphImage RenderGlyph(Font font, char32_t character, int pixelSize) {
     const Letter letter = LetterFor(font, character);
-    const FT_GlyphSlot slot = letter.face->Render(letter.character, pixelSize);
+    const FT_GlyphSlotRec* slot = letter.face->Render(letter.character, pixelSize);
     if (!slot || slot->bitmap.width == 0) return {};
 
     // A clear border of one pixel lets the edges fade out between screen pixels.

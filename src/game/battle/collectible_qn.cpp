@@ -96,7 +96,7 @@ void CollectibleQN::Trigger(Ref<UnitQN> unit) {
 
 void CollectibleQN::Announce(Ref<UnitQN> unit, const std::string& floatingText, const std::string& logText) const {
     if (object().layer == LayerManager::unitAIInv) return;
-    EffectOverlay{object().Position() + kTextOffset, floatingText, kTextColor};
+    const EffectOverlay shown{object().Position() + kTextOffset, floatingText, kTextColor};
     UIWidgets::AddLogMessage(unit->trimmedUnitName + " picked up " + logText + ".");
 }
 

@@ -4,6 +4,8 @@
 #include "game/grid/grid_manager.h"
 #include "game/grid/tile.h"
 
+#include <map>
+
 namespace sixfold {
 namespace {
 

@@ -33,7 +33,7 @@ struct ClassHands {
     std::string_view className;
     HandSlots hands;
     /// Empty when the row holds for both genders.
-    std::string_view onlyGender = "";
+    std::string_view onlyGender;
 };
 
 constexpr ClassHands kClassHands[] = {

@@ -10,7 +10,7 @@ namespace sixfold {
 /// A stat is written as its kind and amount: `HP 12`, `DodgeChance 5%`, `MovementRange -1`.
 template <> struct Codec<InvStat> {
     static void Read(InvStat& stat, const DataNode& node, const ReadContext& /*context*/) {
-        const std::string text = node.Text();
+        const std::string& text = node.Text();
         const auto blank = text.find(' ');
         const auto id = ParseEnum<InvStat::Identifier>(text.substr(0, blank));
         if (!id || blank == std::string::npos) node.Fail("expected a kind of stat and an amount, such as 'HP 12'");

@@ -61,7 +61,7 @@ const ItemPtr& UIItemSlot::GetDraggedItem() { return draggedItem; }
 
 ItemPtr UIItemSlot::ReturnDraggedItem() {
     if (draggedItem && draggedFrom && !draggedFrom->ObservedItem()) draggedFrom->PutDown();
-    const ItemPtr homeless = draggedItem;
+    ItemPtr homeless = draggedItem;
     ForgetDraggedItem();
     return homeless;
 }

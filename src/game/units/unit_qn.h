@@ -153,7 +153,7 @@ public:
 
     void OnBattleStart();
     void OnNewRound(int round);
-    void OnPerkUnlock(std::shared_ptr<PerkQN> perk);
+    void OnPerkUnlock(const std::shared_ptr<PerkQN>& perk);
     void ClearAllFlag();
     void UpdateAttackerList();
     void GainAP(int val);

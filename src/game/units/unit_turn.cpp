@@ -120,7 +120,7 @@ void UnitQN::GainAP(int val) {
     if (GameControlQN::AttackAPCostRule() == AttackAPCostRule::PerAttack) RefreshMaxAttack();
 }
 
-void UnitQN::OnPerkUnlock(PerkPtr perk) {
+void UnitQN::OnPerkUnlock(const PerkPtr& perk) {
     // A unit that has yet to start takes its bonuses then, on top of the hit points it was restored with.
     if (!HasStarted() || IsDestroyed() || !GameControlQN::IsPlayerFaction(factionID)) return;
     if (perk->applyToAllUnit || std::ranges::count(perk->unitPrefabID, prefabID) > 0) InitPerkBonus();

@@ -22,6 +22,7 @@ sections: )" + sections));
 /// Key, start and length.
 std::vector<std::tuple<int, float, float>> NotesOf(const ScoreSection& section) {
     std::vector<std::tuple<int, float, float>> notes;
+    notes.reserve(section.notes.size());
     for (const ScoreNote& note : section.notes) notes.emplace_back(note.key, note.start, note.length);
     return notes;
 }

@@ -165,6 +165,12 @@ TEST_F(HudTest, APerkIsPaidForOnceAndRefusedWithoutPoints) {
     menu.OnUnlockPerkButton();
     EXPECT_EQ(LastMessage(), perk->name + " Activated");
     EXPECT_EQ(Hub().perkPointNum->text, std::to_string(2 * perk->cost));
+
+    menu.SetShowPlayerPoint(false);
+    EXPECT_EQ(menu.lbPlayerPoint->text, "");
+    PerkManagerQN::instance->point = 7;
+    menu.SetShowPlayerPoint(true);
+    EXPECT_EQ(menu.lbPlayerPoint->text, "Points: " + std::to_string(PerkManagerQN::SpendablePoints()));
 }
 
 struct Award {

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <utility>
 
 namespace sixfold {
 namespace {
@@ -292,7 +293,9 @@ struct AbsurdValue {
     std::function<void()> write;
 };
 
-void SetInSlot(std::string_view suffix, PrefStore::Value value) { Prefs().Set(SlotKey(suffix, kDamagedSlot), value); }
+void SetInSlot(std::string_view suffix, PrefStore::Value value) {
+    Prefs().Set(SlotKey(suffix, kDamagedSlot), std::move(value));
+}
 
 /// The tiles of the snapshot with a unit on them, heroes first.
 std::vector<std::string> OccupiedTiles(bool heroes) {

@@ -129,6 +129,20 @@ TEST_F(AudioManagerTest, CuesFollowTheBattle) {
     EXPECT_EQ(Source(0).clip, Sound("two"));
 }
 
+TEST_F(AudioManagerTest, TheFailedActionCueNeedsTheScenesManagerAndItsClip) {
+    AudioManager::PlayActionFailedSound();
+    EXPECT_FALSE(AudioManager::instance) << "a cue makes no manager of its own";
+
+    LoadManager("actionFailedSound: two");
+    AudioManager::PlayActionFailedSound();
+    EXPECT_EQ(Source(0).clip, Sound("two"));
+    AudioManager::StopSound(0);
+
+    AudioManager::instance->actionFailedSound = nullptr;
+    AudioManager::PlayActionFailedSound();
+    EXPECT_TRUE(std::ranges::none_of(AudioManager::audioObject, &AudioObject::inUse));
+}
+
 TEST_F(AudioManagerTest, MenuMusicLastsUntilABattleAndNeverDoubles) {
     struct Case {
         const char* scene;

@@ -120,6 +120,25 @@ TEST_F(CameraTest, AGlideEndsEvenWhenItsTargetIsOutOfBounds) {
     EXPECT_TRUE(rig->isLerping);
 }
 
+TEST_F(CameraTest, TheLockFollowsAMovingTargetAndNeedsTheDynamicCamera) {
+    const Ref<UnitQN> unit = At(0, 0)->unit;
+    rig->LerpToUnit(unit);
+    GameControlQN::instance->dynamicCamEnabled = false;
+    rig->EnableLerpLock();
+    EXPECT_FALSE(rig->lerpLockEnabled);
+
+    GameControlQN::instance->dynamicCamEnabled = true;
+    rig->EnableLerpLock();
+    Run(1);
+    EXPECT_NEAR(Pivot().x, rig->minPosX, 0.01);
+    const Vec3 middle{(rig->minPosX + rig->maxPosX) / 2, 0, (rig->minPosZ + rig->maxPosZ) / 2};
+    unit->object().SetPosition(middle);
+    DragLeft(10);
+    Run(1);
+    EXPECT_NEAR(Pivot().x, middle.x, 0.01) << "a drag does not break the lock";
+    EXPECT_NEAR(Pivot().z, middle.z, 0.01);
+}
+
 TEST_F(CameraTest, ButtonsWheelAndRampsZoomAndTheZoomStays) {
     const float opening = Radius();
     rig->zoomInButtonPressed = true;

@@ -35,6 +35,26 @@ TEST_F(GenerationTest, TilesAreLaidAboutTheBoardAndLinkedAcrossTheirSides) {
     EXPECT_EQ(GridManager::GetNearestTile(At(3, 2)->pos + Vec3{0.5F, 40, 0}), At(3, 2));
 }
 
+TEST_F(GenerationTest, EachLayoutLaysItsOwnKindOfTileWhateverTheBoardsType) {
+    Generate("type: Hex, width: 7.5");
+    const int hexes = Count(GridManager::GetAllTiles());
+    const Vec3 firstHex = At(0, 0)->pos;
+    const auto lay = [this](const char* type, void (GridManager::*layout)()) {
+        LoadObjects(fmt::format("Board: {{GridManager: {{type: {}, width: 7.5}}}}", type));
+        ASSERT_TRUE(GridManager::GetAllTiles().empty());
+        (*GridManager::instance.*layout)();
+    };
+    lay("Hex", &GridManager::GenerateSquareGrid);
+    EXPECT_EQ(Count(GridManager::GetAllTiles()), 88);
+    EXPECT_EQ(At(0, 0)->type, TileType::Square);
+    EXPECT_EQ(At(0, 0)->pos, (Vec3{-8.75F, 0, -12.5F}));
+
+    lay("Square", &GridManager::GenerateHexGrid);
+    EXPECT_EQ(Count(GridManager::GetAllTiles()), hexes);
+    EXPECT_EQ(At(0, 0)->type, TileType::Hex);
+    EXPECT_EQ(At(0, 0)->pos, firstHex);
+}
+
 TEST_F(GenerationTest, AMapGivesTheSameBoardAsTheGenerator) {
     const auto describe = [] {
         std::string text;

@@ -20,7 +20,7 @@ TileList PlainSearch(Ref<Tile> origin, Ref<Tile> goal, bool overAnything) {
             if (!overAnything && next != goal && !next->IsOpenGround()) continue;
             const bool isNew = !cost.contains(next.Get());
             if (isNew) open.push_back(next);
-            if (!isNew && !(Contains(open, next) && cost[current.Get()] + 1 < cost[next.Get()])) continue;
+            if (!isNew && (!Contains(open, next) || cost[current.Get()] + 1 >= cost[next.Get()])) continue;
             cost[next.Get()] = cost[current.Get()] + 1;
             cameFrom[next.Get()] = current;
         }
@@ -51,25 +51,30 @@ TileList PlainRings(Ref<Tile> root, int nearest, int farthest) {
     return found;
 }
 
-TileList PlainMovement(Ref<Tile> root, int range) {
+/// The open tiles one step on from `frontier`. A hostile unit's neighbours may be entered but not left.
+TileList NextMovementPass(Ref<Tile> root, const TileList& frontier, TileList& zone) {
     const auto holds = [root](Ref<Tile> tile) {
         return root->unit && tile->unit && UnitControl::AreHostile(root->unit->factionID, tile->unit->factionID);
     };
+    TileList next;
+    for (const Ref<Tile> tile : frontier) {
+        for (const Ref<Tile> n : tile->neighbours) {
+            if (n->IsOpenGround() && !Contains(next, n) && !Contains(zone, n)) next.push_back(n);
+            for (const Ref<Tile> m : holds(n) ? n->neighbours : TileList()) {
+                if (m->IsOpenGround() && !Contains(frontier, m)) zone.push_back(m);
+                RemoveFirst(next, m);
+            }
+        }
+    }
+    return next;
+}
+
+TileList PlainMovement(Ref<Tile> root, int range) {
     TileList zone;
     TileList frontier{root};
     TileList reached;
     for (int pass = 0; pass < range; ++pass) {
-        TileList next;
-        for (const Ref<Tile> tile : frontier) {
-            for (const Ref<Tile> n : tile->neighbours) {
-                if (n->IsOpenGround() && !Contains(next, n) && !Contains(zone, n)) next.push_back(n);
-                for (const Ref<Tile> m : holds(n) ? n->neighbours : TileList()) {
-                    if (m->IsOpenGround() && !Contains(frontier, m)) zone.push_back(m);
-                    RemoveFirst(next, m);
-                }
-            }
-        }
-        frontier = next;
+        frontier = NextMovementPass(root, frontier, zone);
         for (const Ref<Tile> tile : frontier) {
             if (tile != root && !Contains(reached, tile)) reached.push_back(tile);
         }

@@ -68,6 +68,16 @@ TEST_F(ItemTest, StatsAreMergedAndSorted) {
         {Id::DamageReduction, -1}, {Id::DamageMaxMelee, 2}, {Id::AP, 5}, {Id::CounterMod, 30},
         {Id::AbilityIndex, 9},     {Id::Other, 1},          {Id::AP, 2}, {Id::HP, -3}};
     EXPECT_EQ(listed, expected);
+
+    // The weapon order swaps the two leading kinds and keeps the rest.
+    std::vector<InvStat> stats = Make("Mixed")->CalculateStats();
+    std::ranges::sort(stats, [](const InvStat& a, const InvStat& b) { return InvStat::CompareWeapon(a, b) < 0; });
+    std::ranges::swap(listed[0], listed[1]);
+    for (std::size_t i = 0; i < stats.size(); ++i)
+        EXPECT_EQ(std::pair(stats[i].id, stats[i].amount), listed.at(i)) << i;
+    const InvStat armour{Id::DamageReduction, InvStat::Modifier::Added, 1};
+    EXPECT_EQ(InvStat::CompareWeapon(armour, armour), 0);
+    EXPECT_EQ(InvStat::CompareArmor(armour, {Id::DamageReduction, InvStat::Modifier::Percent, 1}), -1);
 }
 
 TEST_F(ItemTest, ValueIsTheWeightedSumAndNeverNegative) {

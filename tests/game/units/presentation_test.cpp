@@ -91,6 +91,17 @@ TEST_F(UnitPresentationTest, AUnitCrouchesOnlyBesideHalfCoverWithNoEnemyNextToIt
     }
 }
 
+TEST_F(UnitPresentationTest, AStoppedTurnEndsOnEveryAnimatorAndSettlesIntoCover) {
+    StartBattle("board: {map: \"h P . a\"}\nunits: {a: Warg}");
+    const Ref<UnitQNAnimation> animation = Hero(0)->animationQN;
+    ASSERT_FALSE(animation->animArray.empty());
+    for (const Ref<Animator> animator : animation->animArray) animator->SetBool("Rotating", true);
+    animation->StopRotate();
+    for (const Ref<Animator> animator : animation->animArray) EXPECT_FALSE(animator->GetBool("Rotating"));
+    Run(1.2F);
+    EXPECT_EQ(animation->animArray.at(0)->GetFloat("Blend"), 1);
+}
+
 TEST_F(UnitPresentationTest, ACrouchBrokenOffHalfwayIsUndone) {
     StartDuel();
     hero->animationQN->shouldCrouch = true;
@@ -104,7 +115,7 @@ TEST_F(UnitPresentationTest, AnAbilityIsActedOutByItsKind) {
     party = {"Bastion Male"};
     StartDuel();
     hero->unitAbilityList.clear();
-    const auto learn = [this](UnitAbility ability) { hero->unitAbilityList.push_back(ability.Clone()); };
+    const auto learn = [this](const UnitAbility& ability) { hero->unitAbilityList.push_back(ability.Clone()); };
     UnitAbility ability;
     learn(ability);
     ability.targetType = AbilityTargetType::Hostile;

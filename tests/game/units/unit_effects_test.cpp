@@ -119,6 +119,8 @@ TEST_F(UnitEffectsTest, MovementPassivesFollowTheTilesWalked) {
         RunUntilIdle();
         EXPECT_EQ(hero->damageReduc, armour) << column;
     }
+    hero->RemoveAlwaysOnPassiveAbilities();
+    EXPECT_EQ(hero->damageReduc, 100) << "only the trait goes";
 }
 
 TEST_F(UnitEffectsTest, ManyEnemiesMeansEleven) {

@@ -54,6 +54,7 @@ void UIPerkMenu::DrawPerkMenu(bool preBattle) {
     const std::vector<PerkPtr>& perks = PerkManagerQN::perkList;
     if (perks.empty()) return;
     std::vector<GuiIconButton> icons;
+    icons.reserve(perks.size());
     for (const PerkPtr& perk : perks) icons.push_back(ButtonOf(*perk));
     icons.at(selectedID).isChosen = true;
     selectedID = IconGrid(FromCenter(-287, -195, 575, 280), "Perks", kColumns, icons).value_or(selectedID);
