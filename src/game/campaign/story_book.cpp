@@ -60,6 +60,7 @@ void StoryBookManager::Describe(Schema<StoryBookManager>& schema) {
         .Field("textLbl", &StoryBookManager::textLbl)
         .Field("textAlpha", &StoryBookManager::textAlpha)
         .Field("buttons", &StoryBookManager::buttons)
+        .Field("endNote", &StoryBookManager::endNote)
         .Field("goldLbl", &StoryBookManager::goldLbl)
         .Field("intelligenceLbl", &StoryBookManager::intelligenceLbl)
         .Field("intimidationLbl", &StoryBookManager::intimidationLbl)
@@ -84,6 +85,7 @@ Routine StoryBookManager::SetStoryText() {
     for (const WayButton& button : buttons) {
         if (button.alpha) button.alpha->object().SetActive(false);
     }
+    if (endNote) endNote->SetActive(false);
     co_await Seconds(kPageTurnTime);
 
     const StoryBook::Page* page = book->PageAfter(Prefs().GetString(SlotKey(" LastLevelCompleted")));
@@ -91,6 +93,7 @@ Routine StoryBookManager::SetStoryText() {
     if (!page) co_return;
     if (titleLbl) titleLbl->text = page->title;
     if (textLbl) textLbl->text = page->text;
+    if (endNote) endNote->SetActive(page->ways.empty());
     if (page->ways.size() == 1) Offer(buttons[2], page->ways[0]);
     if (page->ways.size() == 2) {
         Offer(buttons[0], page->ways[0]);

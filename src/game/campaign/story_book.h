@@ -60,6 +60,8 @@ public:
     Ref<Tween> textAlpha;
     /// The two of a choice, then the single way on.
     std::array<WayButton, 3> buttons;
+    /// Stands where the buttons would on a page that leads nowhere, the last of a tale.
+    Ref<Object> endNote;
     Ref<Label> goldLbl, intelligenceLbl, intimidationLbl, reputationLbl;
 
 private:

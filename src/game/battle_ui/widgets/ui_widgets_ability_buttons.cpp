@@ -115,6 +115,7 @@ void UIWidgetsAbilityButtons::Describe(Schema<UIWidgetsAbilityButtons>& schema) 
         .Field("itemInfoBoxObj", &UIWidgetsAbilityButtons::itemInfoBoxObj)
         .Field("itemActivateButtonObj", &UIWidgetsAbilityButtons::itemActivateButtonObj)
         .Field("itemSelectedHightlight", &UIWidgetsAbilityButtons::itemSelectedHightlight)
+        .Field("noItemSkillsNote", &UIWidgetsAbilityButtons::noItemSkillsNote)
         .Field("itemLbAbilityName", &UIWidgetsAbilityButtons::itemLbAbilityName)
         .Field("itemLbAbilityDesp", &UIWidgetsAbilityButtons::itemLbAbilityDesp)
         .Field("itemLbAbilityCost", &UIWidgetsAbilityButtons::itemLbAbilityCost)
@@ -238,6 +239,7 @@ void UIWidgetsAbilityButtons::ArrangeButtons(int num) { ShowSlots(Kind::Ability,
 
 void UIWidgetsAbilityButtons::ArrangeItemButtons(int num) {
     ShowSlots(Kind::Item, num);
+    if (noItemSkillsNote) noItemSkillsNote->SetActive(num == 0);
     for (int slot = 0; slot < Count(buttonListItem); ++slot) {
         Vec3 position = buttonListItem[slot].startingPos;
         position.x = static_cast<float>(slot % kItemColumns - 1) * kItemColumnWidth;

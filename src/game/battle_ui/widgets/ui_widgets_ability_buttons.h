@@ -69,6 +69,8 @@ public:
     Ref<Label> lbAbilityName, lbAbilityDesp, lbAbilityCost, lbCoolDown, lbUseNumber, lbRangeMobile;
 
     Ref<Object> itemInfoBoxObj, itemActivateButtonObj, itemSelectedHightlight;
+    /// Says why the item page is bare when the hero's equipment carries no skill.
+    Ref<Object> noItemSkillsNote;
     Ref<Label> itemLbAbilityName, itemLbAbilityDesp, itemLbAbilityCost, itemLbCoolDown, itemLbUseNumber;
 
     /// One tooltip serves abilities and item abilities.
