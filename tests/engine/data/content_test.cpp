@@ -117,7 +117,7 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsLine) {
     int number = 0;
     for (const auto& [body, message] : cases) {
         const std::string name = fmt::format("Case {}", number++);
-        AddContent("# first line\ntemplate " + name + ":\n  " + body + "\n");
+        AddContent(fmt::format("# first line\ntemplate {}:\n  {}\n", name, body));
         EXPECT_THAT([&name] { Templates::Find(name); },
                     ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("<text>:3: "), HasSubstr(message))))
             << body;
