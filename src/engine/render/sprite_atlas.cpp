@@ -149,7 +149,7 @@ void Paint(SpriteShape shape, int left, int top) {
 const Texture& SpriteAtlas::GetTexture() { return Atlas(); }
 
 Vec2 SpriteAtlas::Place(SpriteShape shape, Vec2 point) {
-    static std::bitset<kCellsAcross*(kCellsAcross + 1)> painted;
+    static std::bitset<static_cast<std::size_t>(kCellsAcross) * (kCellsAcross + 1)> painted;
     const int cell = static_cast<int>(shape);
     const int left = cell % kCellsAcross * kCellSize, top = cell / kCellsAcross * kCellSize;
     if (!painted.test(cell)) Paint(shape, left, top);

@@ -32,7 +32,7 @@ std::string BoardTest::AddLevel(TileType type, std::string rows, const std::stri
     }
     for (std::size_t at = 0; (at = rows.find('/')) != std::string::npos;) rows.replace(at, 1, "\\n");
 
-    const std::string name = fmt::format("Board {}", ++levelsAdded_);
+    std::string name = fmt::format("Board {}", ++levelsAdded_);
     AddContent(fmt::format("preset {}: {{units: {{{}}}}}\n", name, units) +
                fmt::format("level {0}: {{use: [Board Test, {0}], board: {{type: {1}, map: \"{2}\", {3}}}, {4}}}\n",
                            name, EnumName(type), rows, boardKeys, keys));
