@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -26,6 +28,29 @@ Ref<Tile> TakeRandom(TileList& tiles) {
     return tile;
 }
 
+/// Whether blocking `tile` would part the walkable tiles around it from each other, leaving ground that units on one
+/// side could never leave for the other.
+bool SplitsGround(const Tile& tile) {
+    TileList sides;
+    for (const Ref<Tile> next : tile.neighbours) {
+        if (next->walkable) sides.push_back(next);
+    }
+    if (sides.size() < 2) return false;
+    std::unordered_set<const Tile*> reached{&tile, &*sides.front()};
+    TileList frontier{sides.front()};
+    auto unreached = static_cast<int>(sides.size()) - 1;
+    while (!frontier.empty() && unreached > 0) {
+        const Ref<Tile> from = frontier.back();
+        frontier.pop_back();
+        for (const Ref<Tile> next : from->neighbours) {
+            if (!next->walkable || !reached.insert(&*next).second) continue;
+            frontier.push_back(next);
+            if (Contains(sides, next)) --unreached;
+        }
+    }
+    return unreached > 0;
+}
+
 /// How many more units a spawn entry pays for.
 class Quota {
 public:
@@ -50,8 +75,9 @@ void GridManager::GenerateGrid(bool generateNew) {
     if (generateNew) {
         DestroyTiles();
         LayTiles(GeneratedLayout(type));
-        BlockRandomTiles();
+        // The links come first, so that the blocking can see which tiles hold the ground together.
         LinkTouchingTiles();
+        BlockRandomTiles();
         ScatterCollectibles();
         GenerateUnit();
     }
@@ -107,8 +133,21 @@ Ref<Tile> GridManager::AddTile(const BoardLayout& layout, int column, int row) {
 
 void GridManager::BlockRandomTiles() const {
     TileList candidates = allTiles;
+    // They would split the ground now, but may not once more tiles around them are blocked. Some walkable tile can
+    // always be taken without a split, so the count is met.
+    TileList deferred;
     const int count = TruncateToInt(Clamp01(unwalkableRate) * static_cast<float>(Count(allTiles)));
-    for (int i = 0; i < count; ++i) Block(TakeRandom(candidates));
+    for (int blocked = 0; blocked < count && !candidates.empty();) {
+        const Ref<Tile> tile = TakeRandom(candidates);
+        if (SplitsGround(*tile)) {
+            deferred.push_back(tile);
+            continue;
+        }
+        Block(tile);
+        ++blocked;
+        std::ranges::move(deferred, std::back_inserter(candidates));
+        deferred.clear();
+    }
 }
 
 void GridManager::Block(Ref<Tile> tile) const {

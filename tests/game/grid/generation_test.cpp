@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/lists.h"
+#include "engine/core/random.h"
 #include "game/battle/collectible_qn.h"
 #include "game/grid/board_test.h"
 #include "game/grid/obstacle.h"
@@ -84,6 +85,39 @@ TEST_F(GenerationTest, TheRateOfUnwalkableTilesIsMetExactlyAndCapped) {
 
     Generate("type: Square, unwalkableRate: 3");
     EXPECT_EQ(CountTiles(isBlocked), 77);
+}
+
+/// The walkable tiles that can be walked to from the first of them.
+TileList GroundAround(const TileList& tiles) {
+    const auto first = std::ranges::find_if(tiles, [](Ref<Tile> tile) { return tile->walkable; });
+    TileList reached;
+    if (first != tiles.end()) reached.push_back(*first);
+    for (int i = 0; i < Count(reached); ++i) {
+        for (const Ref<Tile> next : reached[i]->neighbours) {
+            if (next->walkable && !Contains(reached, next)) reached.push_back(next);
+        }
+    }
+    return reached;
+}
+
+TEST_F(GenerationTest, TheBlockedTilesNeverCutTheWalkableGroundApart) {
+    // The skirmish board falls apart for three of these seeds when the picks are left to chance, and the other boards
+    // for nearly all.
+    const std::pair<const char*, int> boards[] = {
+        {"type: Hex, width: 10, length: 29, unwalkableRate: 0.13", 18},
+        {"type: Hex, unwalkableRate: 0.5", 19},
+        {"type: Square, unwalkableRate: 0.45", 34},
+        {"type: Square, width: 2, length: 9, unwalkableRate: 0.9", 16},
+    };
+    for (const auto& [fields, blocked] : boards) {
+        for (std::uint64_t seed = 15; seed <= 30; ++seed) {
+            Random::Seed(seed);
+            Generate(fields);
+            const int walkable = CountTiles([](Ref<Tile> tile) { return tile->walkable; });
+            EXPECT_EQ(Count(GridManager::GetAllTiles()) - walkable, blocked) << fields << ", seed " << seed;
+            EXPECT_EQ(Count(GroundAround(GridManager::GetAllTiles())), walkable) << fields << ", seed " << seed;
+        }
+    }
 }
 
 TEST_F(GenerationTest, SpawnEntriesFillTheirAreaByCountOrBudget) {
