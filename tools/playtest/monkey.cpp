@@ -25,8 +25,8 @@ constexpr int kInputsBetweenWaysBack = 5000;
 constexpr int kMostStepsBack = 3000;
 
 /// What a lost player would try first.
-constexpr std::string_view kWaysBack[] = {"Main Menu",   "MainMenu", "Pause Menu", "Back to Camp",
-                                          "Menu Button", "Leave",    "Back",       "Skip"};
+constexpr std::string_view kWaysBack[] = {"Main Menu", "MainMenu",        "Pause Menu", "Back to Camp", "Menu Button",
+                                          "Leave",     "Retreat to Camp", "Retreat",    "Back",         "Skip"};
 constexpr std::string_view kTypedTexts[] = {"Mara", "[FF0000]x[-]", "\xC3\x85sa \xE5\x85\xAD", " ", "../x", "%s{}"};
 
 class Monkey {
