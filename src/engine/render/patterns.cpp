@@ -1,7 +1,10 @@
 #include "engine/render/patterns.h"
 
+#include <array>
+#include <future>
 #include <map>
 
+#include "engine/core/lists.h"
 #include "engine/render/matrix.h"
 #include "engine/render/noise.h"
 
@@ -13,10 +16,19 @@ constexpr int kSize = 384;
 /// A square of brightness that wraps at its edges; 0 leaves a colour alone. Places run from 0 to 1.
 class Sheet {
 public:
+    /// Each pixel on its own, so bands of rows are washed at once: a wash of cells takes a single core over ten
+    /// milliseconds, and a battle's first frame waits for it.
     template <class Shade> void Wash(Shade shade) {
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) At(x, y) += shade(Vec2{float(x), float(y)} / kSize);
+        constexpr int kBands = 4;
+        std::array<std::future<void>, kBands> bands;
+        for (int band = 0; band < kBands; ++band) {
+            bands.at(band) = std::async(std::launch::async, [this, shade, band] {
+                for (int y = band * kSize / kBands; y < (band + 1) * kSize / kBands; ++y) {
+                    for (int x = 0; x < kSize; ++x) At(x, y) += shade(Vec2{float(x), float(y)} / kSize);
+                }
+            });
         }
+        for (std::future<void>& band : bands) band.get();
     }
 
     /// A brush stroke that narrows to `tip` of its width, with sizes in pixels.
@@ -162,14 +174,14 @@ Sheet Paint(Pattern pattern) {
 
 Image PaintPair(Pattern ground, Pattern paving) {
     Image image(kSize, kSize);
-    int channel = 0;
-    for (const Pattern pattern : {ground, paving}) {
-        Sheet sheet = Paint(pattern);
+    // The paving is painted meanwhile.
+    std::future<Sheet> paved = std::async(std::launch::async, Paint, paving);
+    std::array sheets{Paint(ground), paved.get()};
+    for (int channel = 0; channel < Count(sheets); ++channel) {
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x)
-                image.At(x, y)[channel] = std::uint8_t(Clamp01(0.5F + sheet.At(x, y) / 2) * 255);
+                image.At(x, y)[channel] = std::uint8_t(Clamp01(0.5F + sheets.at(channel).At(x, y) / 2) * 255);
         }
-        ++channel;
     }
     return image;
 }

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -16,22 +18,31 @@ namespace sixfold {
 namespace {
 
 /// The icon set is megabytes of `"name": {"body": "<path .../>"}`. Finding the bodies takes a few milliseconds where
-/// parsing it all would take hundreds; a body is unescaped only when it is asked for.
+/// parsing it all would take hundreds; a body is unescaped only when it is asked for. The file is mapped rather than
+/// read, which spares copying all of it into memory first.
 class IconSet {
 public:
     IconSet() {
-        const std::filesystem::path path = AssetFolder() + "/icons.json";
-        json_.resize(std::filesystem::file_size(path));
-        if (!std::ifstream(path, std::ios::binary).read(json_.data(), std::streamsize(json_.size()))) {
-            throw std::runtime_error("Cannot read the icons " + path.string());
+        const std::string path = AssetFolder() + "/icons.json";
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (file >= 0 && fstat(file, &status) == 0) {
+            mapping_ = mmap(nullptr, std::size_t(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+            if (mapping_ != MAP_FAILED) json_ = {static_cast<const char*>(mapping_), std::size_t(status.st_size)};
         }
+        if (file >= 0) close(file);
+        if (json_.empty()) throw std::runtime_error("Cannot read the icons " + path);
         constexpr std::string_view kBodyKey = "\"body\":";
-        const std::string_view json = json_;
-        for (auto key = json.find(kBodyKey); key != json.npos; key = json.find(kBodyKey, key + 1)) {
-            const std::size_t nameEnd = json.rfind('"', key - 1);
-            const std::size_t nameStart = json.rfind('"', nameEnd - 1) + 1;
-            icons_[json.substr(nameStart, nameEnd - nameStart)].start = json.find('"', key + kBodyKey.size()) + 1;
+        for (auto key = json_.find(kBodyKey); key != json_.npos; key = json_.find(kBodyKey, key + 1)) {
+            const std::size_t nameEnd = json_.rfind('"', key - 1);
+            const std::size_t nameStart = json_.rfind('"', nameEnd - 1) + 1;
+            icons_[json_.substr(nameStart, nameEnd - nameStart)].start = json_.find('"', key + kBodyKey.size()) + 1;
         }
+    }
+    IconSet(const IconSet&) = delete;
+    IconSet& operator=(const IconSet&) = delete;
+    ~IconSet() {
+        if (mapping_ != MAP_FAILED) munmap(mapping_, json_.size());
     }
 
     std::string_view Shapes(std::string_view name) {
@@ -68,7 +79,8 @@ private:
         return shapes;
     }
 
-    std::string json_;
+    void* mapping_ = MAP_FAILED;
+    std::string_view json_;
     std::unordered_map<std::string_view, Icon> icons_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/quality.h"
 #include "engine/render/snapshot.h"
@@ -118,6 +119,19 @@ TEST_F(DrawingTest, KeptShadowsFollowTheSceneAndMovingOnesFollowTheLight) {
     EXPECT_FALSE(IsShaded(kMovingShadow));
     DestroyNow(FindObject("Still"));
     EXPECT_FALSE(IsShaded(kStillShadow));
+}
+
+TEST_F(DrawingTest, APatternTooFineToSeeLeavesTheGroundItsColour) {
+    const Color plain = ColorAt(kSunnySpot);
+    const std::shared_ptr<Material>& material = FindObject("Floor")->Get<MeshRenderer>()->OwnMaterial();
+    // Hundreds of repeats to a pixel: only the last levels of the pattern's mipmap are read.
+    material->textureSize = 0.01F;
+    for (const Pattern pattern : {Pattern::Grass, Pattern::Cobbles}) {
+        material->texture = pattern;
+        const Color patterned = ColorAt(kSunnySpot);
+        EXPECT_NEAR(patterned.r, plain.r, 0.1F) << int(pattern);
+        EXPECT_NEAR(patterned.g, plain.g, 0.1F) << int(pattern);
+    }
 }
 
 TEST_F(DrawingTest, TheOverlayIsClippedUprightAndSurvivesARestart) {

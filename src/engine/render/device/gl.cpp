@@ -1,5 +1,6 @@
 #include "engine/render/device/gl.h"
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -33,6 +34,43 @@ void SetSampling(GLint shrink, GLint enlarge, GLint wrap) {
 /// OpenGL takes offsets into a bound buffer as pointers.
 const void* AsOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+/// The next level of a mipmap: each pixel the average of the block it covers, half as wide and high.
+Image Halved(const Image& image) {
+    Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int top = y * image.height / half.height, bottom = (y + 1) * image.height / half.height;
+        for (int x = 0; x < half.width; ++x) {
+            const int left = x * image.width / half.width, right = (x + 1) * image.width / half.width;
+            std::array<int, 4> sum{};
+            for (int from = top; from < bottom; ++from) {
+                for (int across = left; across < right; ++across) {
+                    for (int channel = 0; channel < 4; ++channel) sum[channel] += image.At(across, from)[channel];
+                }
+            }
+            const int count = (bottom - top) * (right - left);
+            for (int channel = 0; channel < 4; ++channel)
+                half.At(x, y)[channel] = std::uint8_t((sum[channel] + count / 2) / count);
+        }
+    }
+    return half;
+}
+
+void SendLevel(int level, const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
+/// Sends the smaller levels of a mipmap below `image`, down to a single pixel. The driver could make them, but a
+/// software one first builds a shader for it, which takes longer than all the averaging.
+void SendSmallerLevels(const Image& image) {
+    Image smaller;
+    int level = 0;
+    for (const Image* above = &image; above->width > 1 || above->height > 1; above = &smaller) {
+        smaller = Halved(*above);
+        SendLevel(++level, smaller);
+    }
 }
 
 void AttachBuffer(GLuint buffer, GLenum point, GLenum format, int width, int height, int samples) {
@@ -122,14 +160,13 @@ void GpuMesh::Draw(std::size_t firstIndex, std::size_t count) const {
 GpuTexture::GpuTexture(const Texture& texture) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().pixels.data());
+    SendLevel(0, texture.Pixels());
     switch (texture.sampling_) {
     case Texture::Sampling::Smooth: SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE); break;
     case Texture::Sampling::Sharp: SetSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE); break;
     case Texture::Sampling::Tiled:
         SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_REPEAT);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        SendSmallerLevels(texture.Pixels());
         break;
     }
 }
