@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <unordered_set>
-
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -36,19 +34,9 @@ bool SplitsGround(const Tile& tile) {
         if (next->walkable) sides.push_back(next);
     }
     if (sides.size() < 2) return false;
-    std::unordered_set<const Tile*> reached{&tile, &*sides.front()};
-    TileList frontier{sides.front()};
-    auto unreached = static_cast<int>(sides.size()) - 1;
-    while (!frontier.empty() && unreached > 0) {
-        const Ref<Tile> from = frontier.back();
-        frontier.pop_back();
-        for (const Ref<Tile> next : from->neighbours) {
-            if (!next->walkable || !reached.insert(&*next).second) continue;
-            frontier.push_back(next);
-            if (Contains(sides, next)) --unreached;
-        }
-    }
-    return unreached > 0;
+    const TileList reached =
+        GroundFrom(sides.front(), [&tile](const Tile& next) { return next.walkable && &next != &tile; });
+    return std::ranges::any_of(sides, [&reached](Ref<Tile> side) { return !Contains(reached, side); });
 }
 
 /// How many more units a spawn entry pays for.

@@ -77,13 +77,7 @@ void Strengthen(UnitQN& unit, float strength) {
 
 /// The tiles that can be walked to from `start`, units aside, with `door` standing open.
 TileList Reachable(Ref<Tile> start, Ref<Tile> door) {
-    TileList reached{start};
-    for (int i = 0; i < Count(reached); ++i) {
-        for (const Ref<Tile> next : reached[i]->neighbours) {
-            if ((next->walkable || next == door) && !Contains(reached, next)) reached.push_back(next);
-        }
-    }
-    return reached;
+    return GroundFrom(start, [door](const Tile& next) { return next.walkable || &next == door.Get(); });
 }
 
 void CheckConnections(const TileList& tiles, Problems& problems) {

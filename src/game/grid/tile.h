@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -196,5 +197,8 @@ private:
     static inline std::uint32_t linksRevision_ = 0;
     Ref<MeshRenderer> rend_;
 };
+
+/// The tiles joined to `start` by links through tiles that `passable` lets by, `start` first, each once.
+TileList GroundFrom(Ref<Tile> start, const std::function<bool(const Tile&)>& passable);
 
 } // namespace sixfold

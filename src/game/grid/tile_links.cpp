@@ -4,6 +4,8 @@
 #include "game/grid/obstacle.h"
 #include "game/grid/tile.h"
 
+#include <unordered_set>
+
 namespace sixfold {
 namespace {
 
@@ -110,6 +112,17 @@ Ref<Tile> Tile::RemoveWall(float angle) {
     if (const auto twin = FindWall(other->walls, this, other); twin != other->walls.end()) other->walls.erase(twin);
     if (wall.wallObj) DestroyNow(wall.wallObj);
     return other;
+}
+
+TileList GroundFrom(Ref<Tile> start, const std::function<bool(const Tile&)>& passable) {
+    TileList reached{start};
+    std::unordered_set<const Tile*> seen{&*start};
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        for (const Ref<Tile> next : reached[i]->neighbours) {
+            if (passable(*next) && seen.insert(&*next).second) reached.push_back(next);
+        }
+    }
+    return reached;
 }
 
 } // namespace sixfold
