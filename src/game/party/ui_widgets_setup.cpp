@@ -34,9 +34,12 @@ constexpr float kMessageReadingTime = 1.25F;
 
 constexpr std::string_view kSelectionSceneMarks[] = {"Team", "elect", "Ritual"};
 
+const SpriteNameInCode kCurrentTab("Dark");
+const SpriteNameInCode kOtherTab("Button");
+
 void MarkTab(WidgetsButton& tab, bool isCurrent) {
     tab.uiButton->SetInteractable(!isCurrent);
-    tab.spriteBG->spriteName = isCurrent ? "Dark" : "Button";
+    tab.spriteBG->spriteName = isCurrent ? kCurrentTab : kOtherTab;
 }
 
 } // namespace
