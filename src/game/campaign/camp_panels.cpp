@@ -147,6 +147,8 @@ void ExtraMissionButton::OnStart() {
     if (isLocked || !isExtraLevel || !Prefs().GetFlag(CompletionKey(fmt::format("Extra Mission {}", levelNum)))) return;
     lockSprite->SetEnabled(true);
     lockSprite->spriteName = kCompletionBadge;
+    // The padlock is drawn larger than the badge, which must keep within the corner of the button.
+    lockSprite->SnapToPictureSize();
     lockSprite->object().SetLocalPosition(kBadgePosition);
 }
 
