@@ -1,5 +1,7 @@
 #include "engine/widgets/sprite.h"
 
+#include <vector>
+
 #include "engine/data/content_check.h"
 #include "engine/data/schema.h"
 #include "engine/widgets/arrangement.h"
@@ -10,7 +12,25 @@ namespace {
 
 const RegisterComponents<Sprite> registered;
 
+std::vector<const SpriteNameInCode*>& NamesInCode() {
+    static std::vector<const SpriteNameInCode*> names;
+    return names;
+}
+
+void CheckSpriteNamesInCode(Problems& problems) {
+    for (const SpriteNameInCode* name : NamesInCode()) {
+        const std::string& text = *name;
+        problems.Require(SpriteExists(text), "the code shows the sprite '" + text + "', which the content lacks");
+    }
+}
+
+const ContentCheck namesInCode("sprites named in code", CheckSpriteNamesInCode);
+
 } // namespace
+
+SpriteNameInCode::SpriteNameInCode(std::string name) : name_(std::move(name)) { NamesInCode().push_back(this); }
+
+SpriteNameInCode::~SpriteNameInCode() { std::erase(NamesInCode(), this); }
 
 void Sprite::Describe(Schema<Sprite>& schema) {
     schema.Inherit<Widget>()

@@ -45,4 +45,20 @@ struct SpriteSource {
 
 bool SpriteExists(const std::string& name);
 
+/// A picture that code, not content, names. The content check refuses one that the content does not define, so give
+/// every fixed name that code sets one of these, at namespace scope.
+class SpriteNameInCode {
+public:
+    explicit SpriteNameInCode(std::string name);
+    ~SpriteNameInCode();
+    SpriteNameInCode(const SpriteNameInCode&) = delete;
+    SpriteNameInCode& operator=(const SpriteNameInCode&) = delete;
+
+    // NOLINTNEXTLINE(google-explicit-constructor): it stands wherever code would write the name itself.
+    operator const std::string&() const { return name_; }
+
+private:
+    std::string name_;
+};
+
 } // namespace sixfold

@@ -17,6 +17,7 @@ constexpr float kDisabledShade = 0.5F;
 } // namespace
 
 void PlayInterfaceSound(const Asset<AudioClip>& clip) {
+    if (clip) onInterfaceSoundE.Raise(clip);
     AudioDevice* device = AudioDevice::Current();
     if (clip && device) device->Play(*clip, Prefs().GetFloat("Sound", 1), false);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/actions.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/data/asset.h"
 
@@ -12,6 +13,9 @@ struct AudioClip;
 
 /// Plays at the volume of the preference "Sound", or at full volume without it. An unset clip plays nothing.
 void PlayInterfaceSound(const Asset<AudioClip>& clip);
+/// Each clip that `PlayInterfaceSound` is given, heard or not, so that a silent game can still tell what a control
+/// said.
+inline Event<Asset<AudioClip>> onInterfaceSoundE;
 
 /// Makes its object's rectangle take the pointer, and keeps presses from whatever lies behind it. The base of every
 /// control. Several may share an object: all of them hear the pointer, and one that is not interactable locks all.

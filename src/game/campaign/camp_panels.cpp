@@ -20,6 +20,8 @@
 namespace sixfold {
 namespace {
 
+const SpriteNameInCode kCompletionBadge("UI_Icon_Cheevos");
+
 struct Chapter {
     int firstLevel;
     float sliderValue;
@@ -144,7 +146,9 @@ void ExtraMissionButton::OnStart() {
     levelNumLbl->text = std::to_string(levelNum);
     if (isLocked || !isExtraLevel || !Prefs().GetFlag(CompletionKey(fmt::format("Extra Mission {}", levelNum)))) return;
     lockSprite->SetEnabled(true);
-    lockSprite->spriteName = "UI_Icon_Cheevos";
+    lockSprite->spriteName = kCompletionBadge;
+    // The padlock is drawn larger than the badge, which must keep within the corner of the button.
+    lockSprite->SnapToPictureSize();
     lockSprite->object().SetLocalPosition(kBadgePosition);
 }
 

@@ -53,14 +53,17 @@ const BonusDraw& DrawOfActiveQuest() {
     return kLateDraw;
 }
 
+/// The number is drawn even when a training battle takes its place, so that the random stream does not depend on
+/// which training battles a slot has played.
 std::string Draw(const BonusDraw& draw) {
+    const int number = Random::Range(draw.lowest, draw.highest + 1);
     for (const char letter : draw.trainingLetters) {
         const std::string playedKey = SlotKey(fmt::format("Training Level {} Played", letter));
         if (Prefs().GetFlag(playedKey)) continue;
         Prefs().SetFlag(playedKey, true);
         return fmt::format("{}{}", draw.prefix, letter);
     }
-    return fmt::format("{}{}", draw.prefix, Random::Range(draw.lowest, draw.highest + 1));
+    return fmt::format("{}{}", draw.prefix, number);
 }
 
 void CheckDraw(Problems& problems, const BonusDraw& draw) {
@@ -173,9 +176,13 @@ void LoadSpecifiedLevel::StartNewGame() const {
     ChangeScene({.target = levelName, .fadeScreen = fadeOutScreen, .fadeTime = kNewGameFadeTime, .alwaysWaits = true});
 }
 
+// The quest's own draw comes first even for a quick battle, each later draw taking its place, so a quick battle in a
+// slot of the first quest also uses up one of the training battles both campaigns share.
 std::string LoadSpecifiedLevel::DrawBonusBattle() const {
-    if (isQVQuickBattle2) return Draw(kQuickBattle2);
-    return Draw(isQVQuickBattle1 ? kQuickBattle1 : DrawOfActiveQuest());
+    std::string battle = Draw(DrawOfActiveQuest());
+    if (isQVQuickBattle1) battle = Draw(kQuickBattle1);
+    if (isQVQuickBattle2) battle = Draw(kQuickBattle2);
+    return battle;
 }
 
 } // namespace sixfold

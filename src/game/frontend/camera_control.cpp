@@ -53,10 +53,6 @@ constexpr float kOpeningZoom = 0.95F;
 /// bring each tile out from under the interface at the corners of the screen however near the view.
 constexpr float kPivotInset = 0.5F;
 
-/// Keys turn the view this much faster than they would at the speed meant for fingers.
-constexpr float kDesktopTurnFactor = 5;
-constexpr float kDesktopPanFactor = 2;
-
 } // namespace
 
 void CameraControl::Describe(Schema<CameraControl>& schema) {
@@ -304,13 +300,6 @@ void DesktopCameraInput::OnStart() {
     if (Device::Current().platform != Platform::Desktop) return;
     const Ref<CameraControl> rig = Get<CameraControl>();
     rig->enableKeyRotate = rig->enableKeyPanning = rig->enableMouseWheelZoom = true;
-    const auto quicken = [rig] {
-        rig->rotateSpeed *= kDesktopTurnFactor;
-        rig->panSpeed *= kDesktopPanFactor;
-    };
-    quicken();
-    // The rig subscribed first, so by then it has set its speeds afresh.
-    options::onSavedE.Subscribe(this, quicken);
 }
 
 } // namespace sixfold

@@ -11,6 +11,15 @@ namespace {
 
 const RegisterComponents<UIUpgradeButton, UIUpgradeItem, UIToggleButton, UILabelButton, UISFXSelfDestruct> registered;
 
+const SpriteNameInCode kOpenFrame("UI_Button06_Idle");
+const SpriteNameInCode kPurchaseIcon("UI_Icon_Purchase");
+const SpriteNameInCode kOpenGlow("UI_GlowGreen");
+const SpriteNameInCode kClosedFrame("UI_Button06_Alt");
+const SpriteNameInCode kStoreIcon("UI_Icon_Store");
+const SpriteNameInCode kClosedGlow("UI_GlowOrange");
+const SpriteNameInCode kToggleOn("UI_Button05_Selected");
+const SpriteNameInCode kToggleOff("UI_Button05_Idle");
+
 constexpr float kSelectionFadeTime = 0.2F;
 
 } // namespace
@@ -31,14 +40,15 @@ void UIUpgradeButton::Describe(Schema<UIUpgradeButton>& schema) {
 }
 
 void UIUpgradeButton::EnableUpgrades() {
-    Show("UI_Button06_Idle", "UI_Icon_Purchase", "UI_GlowGreen", enabledGradientTop, enabledGradientBase);
+    Show(kOpenFrame, kPurchaseIcon, kOpenGlow, enabledGradientTop, enabledGradientBase);
 }
 
 void UIUpgradeButton::DisableUpgrades() {
-    Show("UI_Button06_Alt", "UI_Icon_Store", "UI_GlowOrange", disabledGradientTop, disabledGradientBase);
+    Show(kClosedFrame, kStoreIcon, kClosedGlow, disabledGradientTop, disabledGradientBase);
 }
 
-void UIUpgradeButton::Show(const char* frame, const char* icon, const char* glow, Color top, Color base) {
+void UIUpgradeButton::Show(const std::string& frame, const std::string& icon, const std::string& glow, Color top,
+                           Color base) {
     buttonFrame->spriteName = frame;
     buttonLabel->gradientTop = top;
     buttonLabel->gradientBottom = base;
@@ -74,7 +84,7 @@ void UIToggleButton::Describe(Schema<UIToggleButton>& schema) {
 
 void UIToggleButton::Show(bool isOn) {
     lightSprite->SetActive(isOn);
-    frameSprite->spriteName = isOn ? "UI_Button05_Selected" : "UI_Button05_Idle";
+    frameSprite->spriteName = isOn ? kToggleOn : kToggleOff;
 }
 
 void UILabelButton::Describe(Schema<UILabelButton>& schema) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 
 namespace sixfold {
@@ -28,7 +30,7 @@ public:
 
 private:
     void OnStart() override { CheckCredits(); }
-    void Show(const char* frame, const char* icon, const char* glow, Color top, Color base);
+    void Show(const std::string& frame, const std::string& icon, const std::string& glow, Color top, Color base);
 };
 
 /// Follows the toggle on its object, which takes no clicks while it is on.

@@ -15,6 +15,8 @@ namespace {
 const RegisterComponents<UILeaderBoardListing, UITextStepper, UIStatDisplay, UIStatsBox, UIPieSegment, UIPieWidget>
     registered;
 
+const SpriteNameInCode kChosenListing("UI_ListFrame01_Selected");
+
 } // namespace
 
 std::string OutputTime(int seconds) {
@@ -40,7 +42,7 @@ void UILeaderBoardListing::UpdateListing(int position, const std::string& name, 
 }
 
 void UILeaderBoardListing::HighlightEntry() {
-    listingFrame->spriteName = "UI_ListFrame01_Selected";
+    listingFrame->spriteName = kChosenListing;
     for (const Ref<Label> label : {positionLabel, nameLabel, multiplierLabel, timeLabel, scoreLabel}) {
         label->color = highlightText;
     }

@@ -149,7 +149,12 @@ void UIItemSlot::PickUp() {
 
 void UIItemSlot::PutDown() {
     const ItemPtr put = draggedItem;
-    if (!put) return;
+    if (!put) {
+        // Empty hands on a full slot leave it be; on an empty one there is nothing to do at all, and the player hears
+        // it.
+        if (!ObservedItem()) PlayInterfaceSound(errorSound);
+        return;
+    }
     const ItemPtr taken = Replace(put);
     if (taken == put) {
         PlayInterfaceSound(errorSound);

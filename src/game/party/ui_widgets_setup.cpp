@@ -20,6 +20,7 @@
 #include "game/campaign/scene_flow.h"
 #include "game/party/hero_classes.h"
 #include "game/party/ui_widgets_unit_selection.h"
+#include "game/units/perk_manager_qn.h"
 #include "game/units/unit_qn.h"
 
 namespace sixfold {
@@ -34,9 +35,12 @@ constexpr float kMessageReadingTime = 1.25F;
 
 constexpr std::string_view kSelectionSceneMarks[] = {"Team", "elect", "Ritual"};
 
+const SpriteNameInCode kCurrentTab("Dark");
+const SpriteNameInCode kOtherTab("Button");
+
 void MarkTab(WidgetsButton& tab, bool isCurrent) {
     tab.uiButton->SetInteractable(!isCurrent);
-    tab.spriteBG->spriteName = isCurrent ? "Dark" : "Button";
+    tab.spriteBG->spriteName = isCurrent ? kCurrentTab : kOtherTab;
 }
 
 } // namespace
@@ -86,11 +90,18 @@ void UIWidgetsSetup::OnStart() {
     playerPoint = StartingPool();
     UpdatePoints(0);
     uiUnitSelection->Init();
+    sellsPerks_ = uiPerk && PerkManagerQN::instance;
     if (!uiPerk) return;
     buttonTabUnit.Init();
     buttonTabPerk.Init();
     uiPerk->showPlayerPoint = false;
     uiPerk->UpdatePoint();
+}
+
+// Whichever way the screen is left, what it sold is not lost, although the battle's perk manager locks every perk
+// anew. The perks outlive the scene's objects, which may already be gone.
+void UIWidgetsSetup::OnDestroy() {
+    if (sellsPerks_) PerkManagerQN::HandOverToNextCampaignBattle();
 }
 
 /// The stored points are shared by all games, and an earlier one may have spent them: there is always enough to

@@ -52,8 +52,7 @@ public:
     std::vector<std::string> nextScenes;
 
     Ref<UIWidgetsUnitSelection> uiUnitSelection;
-    /// A screen without a perk tab leaves these three empty. The campaigns' screens have none: a perk lasts only for
-    /// the scene in which it is bought.
+    /// A screen without a perk tab leaves these three empty. Perks bought in the tab go into the next battle.
     Ref<UIWidgetsPerkMenu> uiPerk;
     WidgetsButton buttonTabUnit, buttonTabPerk;
     Ref<Label> lbPoint;
@@ -64,6 +63,7 @@ public:
 private:
     void OnWake() override { instance = this; }
     void OnStart() override;
+    void OnDestroy() override;
 
     int StartingPool() const;
     void ShowTab(bool showUnits);
@@ -72,6 +72,7 @@ private:
 
     /// Oldest first.
     std::vector<Ref<Object>> msgList_;
+    bool sellsPerks_ = false;
 };
 
 } // namespace sixfold

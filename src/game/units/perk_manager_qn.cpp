@@ -28,9 +28,11 @@ struct Purchases {
 };
 
 Purchases handedOver;
+std::vector<int> boughtOnTeamScreen;
 
 const RestartHook forgetPerks([] {
     handedOver = {};
+    boughtOnTeamScreen.clear();
     PerkManagerQN::perkList.clear();
     PerkManagerQN::unitStats.clear();
     PerkManagerQN::unitList.clear();
@@ -86,7 +88,10 @@ void PerkManagerQN::OnWake() {
     LoadPerk();
     LoadUnit();
     ResetPerk();
-    if (usesSaveSlot) return;
+    if (usesSaveSlot) {
+        if (GameControlQN::instance) TakeOverFromTeamScreen();
+        return;
+    }
     campaignPerkPoint_ = std::exchange(perkPoint, 0);
     if (GameControlQN::instance) TakeOver();
 }
@@ -100,6 +105,20 @@ void PerkManagerQN::HandOver(int points) {
     for (const PerkPtr& perk : perkList) {
         if (instance && perk->unlocked) handedOver.perkIDs.push_back(perk->ID);
     }
+}
+
+void PerkManagerQN::HandOverToNextCampaignBattle() {
+    boughtOnTeamScreen.clear();
+    for (const PerkPtr& perk : perkList) {
+        if (perk->unlocked) boughtOnTeamScreen.push_back(perk->ID);
+    }
+}
+
+void PerkManagerQN::TakeOverFromTeamScreen() {
+    for (const PerkPtr& perk : perkList) {
+        if (Contains(boughtOnTeamScreen, perk->ID)) UnlockPerk(perk, false);
+    }
+    boughtOnTeamScreen.clear();
 }
 
 void PerkManagerQN::TakeOver() {

@@ -62,6 +62,9 @@ public:
     /// For a set-up screen outside the campaigns: the battles that follow it, until the next such screen, begin with
     /// the perks that are unlocked now and with `points` to spend.
     static void HandOver(int points);
+    /// For a team screen of a campaign: the next battle that uses the save slot begins with the perks that are
+    /// unlocked now, already paid for, and no later battle does.
+    static void HandOverToNextCampaignBattle();
 
     /// Null for a template that is not one of the player's.
     static const UnitStatModifier* GetSpecificUnitStat(int prefabID);
@@ -127,6 +130,7 @@ private:
     void OnDestroy() override;
 
     void TakeOver();
+    void TakeOverFromTeamScreen();
 
     static float Bonus(int prefabID, PerkTypeQN kind);
     static int WholeBonus(int prefabID, PerkTypeQN kind) { return static_cast<int>(Bonus(prefabID, kind)); }

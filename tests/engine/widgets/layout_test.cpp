@@ -146,8 +146,10 @@ template Misspelt: {Sprite: {name: broadswrod}}
 sprite misnamed: {icon: fierball}
 scene Misspelt Scene: {children: {Box: {children: {Crest: {Sprite: {name: sheild}}}}}}
 )");
+    const SpriteNameInCode fromCode("Shield_Fulll");
     std::string report;
     for (const std::string& line : CheckContent()) report += line;
+    EXPECT_NE(report.find("the code shows the sprite 'Shield_Fulll', which the content lacks"), std::string::npos);
     EXPECT_NE(report.find("no sprite or icon 'broadswrod'"), std::string::npos);
     EXPECT_NE(report.find("no sprite or icon 'fierball'"), std::string::npos);
     EXPECT_NE(report.find("Misspelt Scene, Box/Crest: there is no sprite or icon 'sheild'"), std::string::npos)

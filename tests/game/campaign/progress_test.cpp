@@ -86,6 +86,7 @@ TEST_F(ProgressTest, ExtraMissionsOpenByNumberAndShowABadgeWhenWon) {
         EXPECT_EQ(std::ranges::count_if(missions, [](auto mission) { return !mission->isLocked; }), open);
         EXPECT_FALSE(missions.at(0)->lockSprite->IsEnabled());
         EXPECT_EQ(missions.at(1)->lockSprite->spriteName, "UI_Icon_Cheevos");
+        EXPECT_TRUE(SpriteExists(missions.at(1)->lockSprite->spriteName)) << "the badge can be seen";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "playtest/player.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -68,6 +69,18 @@ TEST_F(SceneFlowTest, TrainingBattlesComeFirstOnePerVisit) {
     for (const char* expected : {"QV-BonusA", "QV-BonusB", "QV-BonusC"}) {
         EXPECT_EQ(DrawBonus("isQVQuickBattle1: true"), expected);
     }
+}
+
+// A slot of the first quest plays its first training battle through either campaign's button, so the quick battle
+// goes on to the second.
+TEST_F(SceneFlowTest, AQuickBattleOfTheFirstQuestAlsoUsesUpAFirstCampaignTrainingBattle) {
+    SetActiveSlot(2);
+    EXPECT_EQ(DrawBonus("isQVQuickBattle1: true"), "QV-BonusB");
+    for (const char letter : std::string_view("AB")) {
+        EXPECT_TRUE(Prefs().GetFlag(SlotKey(fmt::format("Training Level {} Played", letter)))) << letter;
+    }
+    EXPECT_FALSE(Prefs().GetFlag(SlotKey("Training Level C Played")));
+    EXPECT_EQ(DrawBonus(), "BonusC");
 }
 
 TEST_F(SceneFlowTest, BonusDrawsCoverTheirQuestsRange) {

@@ -106,6 +106,25 @@ TEST_F(CameraTest, ADragPansAndCoastsWithinTheBounds) {
     EXPECT_EQ(Pivot().z, stopped);
 }
 
+// A pixel of drag is a tenth of a unit a second, the coast divides a second by ten, and the pan speed is
+// 1 + 5 x "PanSpeedMod" on every device.
+TEST_F(CameraTest, AThirtyPixelDragCarriesThePivotByThePanSpeed) {
+    rig->touchZoomSliderVal = 0.5F;
+    for (const float panSpeedMod : {0.5F, 1.0F}) {
+        options::kPanSpeed.Set(panSpeedMod, "Test");
+        options::onSavedE.Raise();
+        const Vec3 start = Pivot();
+
+        Vec2 point{1000, 300};
+        Send(FingerEvent{FingerEvent::Change::Down, 0, point});
+        Send(FingerEvent{FingerEvent::Change::Move, 0, point -= Vec2{1, 0}});
+        Send(FingerEvent{FingerEvent::Change::Move, 0, point -= Vec2{30, 0}});
+        Send(FingerEvent{FingerEvent::Change::Up, 0, point});
+        Run(3);
+        EXPECT_NEAR(DistanceBetween(Pivot(), start), 30 * 0.1F * (1 + 5 * panSpeedMod) / 10, 0.02F) << panSpeedMod;
+    }
+}
+
 TEST_F(CameraTest, AGlideEndsEvenWhenItsTargetIsOutOfBounds) {
     rig->LerpToUnit(At(0, 0)->unit);
     ASSERT_TRUE(rig->isLerping);
@@ -166,9 +185,10 @@ TEST_F(CameraTest, KeysPanAndTurnOnADesktopOnlyAndNeverTurnWhilePaused) {
     EXPECT_GT(Pivot().z, 0.5F);
     Hold(Key::PageDown, 3);
     EXPECT_NEAR(Angles().x, 70, 0.01);
-    Hold(Key::Q, 0.5F);
+    // Ten degrees a second at the usual speed.
+    Hold(Key::Q, 1.5F);
     const float yaw = Angles().y;
-    EXPECT_GT(yaw, 280);
+    EXPECT_NEAR(yaw, 285, 1.5);
 
     Clock::SetTimeScale(0);
     Hold(Key::Q, 0.5F);
@@ -197,7 +217,7 @@ TEST_F(CameraTest, TheCloseViewOutlastsTheActionUnlessItIsSkipped) {
     EXPECT_FALSE(CameraControl::ActionCamInAction());
 }
 
-TEST_F(CameraTest, SavingTheOptionsUnchangedKeepsTheDesktopSpeeds) {
+TEST_F(CameraTest, SavingTheOptionsUnchangedKeepsTheSpeeds) {
     const std::pair speeds{rig->panSpeed, rig->rotateSpeed};
     CameraControl::Disable();
     options::onSavedE.Raise();

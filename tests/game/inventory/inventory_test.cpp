@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/inventory/shop_inventory_manager.h"
 #include "game/party/heroes.h"
@@ -61,6 +62,23 @@ TEST_F(InventoryTest, ItemsCanBeDraggedAndADropWithEmptyHandsDoesNothing) {
 
     Worn(0, GearSlot::Boot)->Drop();
     EXPECT_TRUE(Worn(0, GearSlot::Boot)->ObservedItem());
+    EXPECT_FALSE(UIItemSlot::GetDraggedItem());
+}
+
+TEST_F(InventoryTest, AnEmptyHandedDropSoundsTheErrorOnAnEmptySlotOnly) {
+    SaveInBackpack(0, 0, Make("Test Boots"));
+    EnterShop();
+    std::vector<std::string> heard;
+    onInterfaceSoundE.Subscribe(Inventory(), [&heard](Asset<AudioClip>& clip) { heard.push_back(clip->name); });
+
+    Cell(Backpack(0), 1)->Drop();
+    EXPECT_EQ(heard, std::vector<std::string>{"ui-error"});
+    EXPECT_FALSE(Cell(Backpack(0), 1)->ObservedItem());
+
+    heard.clear();
+    Cell(Backpack(0), 0)->Drop();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(Cell(Backpack(0), 0)->ObservedItem());
     EXPECT_FALSE(UIItemSlot::GetDraggedItem());
 }
 

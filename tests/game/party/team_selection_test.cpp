@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/animation/clip_animation.h"
 #include "engine/core/lists.h"
 #include "engine/prefs/prefs.h"
@@ -228,38 +230,66 @@ TEST_F(TeamSelectionTest, EachWarbandLeadsToItsOwnScreen) {
     }
 }
 
+TEST_F(TeamSelectionTest, EveryTeamScreenHasAPerkTab) {
+    for (const char* scene : {"selectInitialPartyLowMem", "TeamSelectorFinal", "QV-TeamSelectorFinal", "TeamReselector",
+                              "QV-TeamReselector", "MercSelector", "QV-MercRitual"}) {
+        WriteFitParty(1);
+        LoadScene(scene);
+        Step();
+        Press("Perk Tab");
+        Run(1);
+        EXPECT_TRUE(IsTextShown("Command Perks")) << scene;
+        EXPECT_FALSE(Selection()->object().IsActive()) << scene;
+    }
+}
+
 TEST_F(TeamSelectionTest, ThePerkTabTakesTheHeroesPlaceAndSpendsTheirPool) {
-    AddContent(R"(
-scene Team and Perks:
-  base: TeamSelectorFinal
-  children:
-    Perks: {PerkManagerQN: {}}
-    Interface:
-      UIWidgetsSetup: {uiPerk: Perk Menu, buttonTabUnit: Unit Tab, buttonTabPerk: Perk Tab}
-      children:
-        Unit Tab: {base: ui/Button, with: {onClick: Interface.OnTabUnitButton}}
-        Perk Tab: {base: ui/Button, with: {onClick: Interface.OnTabPerkButton}}
-        Perk Menu: {base: Battle/PerkMenu, with: {onClose: Interface.OnTabUnitButton}})");
-    LoadScene("Team and Perks");
+    const int favour = Prefs().GetInt(SlotKey(kFavourKey));
+    LoadScene("TeamSelectorFinal");
+    const int pool = UIWidgetsSetup::playerPoint;
+    const int heroCost = Selection()->availableUnitList[0]->pointCost;
     Add(0);
     Press("Perk Tab");
     Run(1);
     EXPECT_FALSE(IsTextShown("Recruits") || IsTextShown("Points:") || On<Button>("Perk Tab")->IsInteractable());
     for (const char* tab : {"Unit Tab", "Perk Tab"}) EXPECT_TRUE(SpriteExists(On<Sprite>(tab)->spriteName)) << tab;
 
-    const int cost = PerkManagerQN::perkList.at(0)->cost;
-    UIWidgetsSetup::playerPoint = cost - 1;
+    const PerkPtr perk = PerkManagerQN::perkList.at(0);
+    const int pooled = pool - heroCost;
+    UIWidgetsSetup::playerPoint = perk->cost - 1;
     Press("Activate Perk Button");
     EXPECT_TRUE(IsTextShown("Insufficient Command Points"));
-    UIWidgetsSetup::playerPoint = cost;
+    EXPECT_FALSE(perk->unlocked);
+    EXPECT_EQ(UIWidgetsSetup::playerPoint, perk->cost - 1);
+
+    UIWidgetsSetup::playerPoint = pooled;
     Press("Activate Perk Button");
-    EXPECT_TRUE(IsTextShown(PerkManagerQN::perkList[0]->name + " Activated"));
+    EXPECT_TRUE(IsTextShown(perk->name + " Activated"));
+    EXPECT_TRUE(IsTextShown(fmt::format("Point: {}", pooled - perk->cost)));
+    EXPECT_TRUE(perk->unlocked);
+    EXPECT_EQ(Prefs().GetInt(SlotKey(kFavourKey)), favour) << "the screen's pool paid, not the slot's favour";
 
     Press("Unit Tab");
     Run(1);
-    EXPECT_TRUE(IsTextShown("Point: 0"));
+    EXPECT_TRUE(IsTextShown("Recruits"));
     EXPECT_FALSE(IsTextShown("Command Perks"));
     EXPECT_EQ(Selection()->selectedUnitList.size(), 1U);
+}
+
+TEST_F(TeamSelectionTest, PerksBoughtOnATeamScreenGoIntoTheNextCampaignBattleOnly) {
+    const auto fieldRations = [] { return PerkManagerQN::perkList.at(0); };
+    LoadScene("TeamSelectorFinal");
+    Press("Perk Tab");
+    Run(1);
+    Press("Activate Perk Button");
+    ASSERT_TRUE(fieldRations()->unlocked);
+
+    WriteFitParty(1);
+    for (const bool expected : {true, false}) {
+        LoadScene("QV-C1A");
+        Step();
+        EXPECT_EQ(fieldRations()->unlocked, expected);
+    }
 }
 
 TEST_F(TeamSelectionTest, TheMenuButtonNeedsAMenuAndAResetForgetsThePartyAndStartsTheScreenAgain) {

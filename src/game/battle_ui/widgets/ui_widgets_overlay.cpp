@@ -55,10 +55,13 @@ template <class Part> Ref<Part> FindPart(Ref<Object> root, std::string_view name
 }
 
 /// Half cover is of no use to a unit with an enemy at its side.
-const char* ShieldOf(UnitQN& unit, Vec3 attackerPosition) {
+const SpriteNameInCode kFullShield("Shield_Full");
+const SpriteNameInCode kHalfShield("Shield_Half");
+
+const SpriteNameInCode* ShieldOf(UnitQN& unit, Vec3 attackerPosition) {
     const CoverType cover = unit.occupiedTile->GetCoverType(attackerPosition);
-    if (cover == CoverType::BlockFull) return "Shield_Full";
-    return cover == CoverType::BlockHalf && unit.EnemiesNearby(1) == 0 ? "Shield_Half" : nullptr;
+    if (cover == CoverType::BlockFull) return &kFullShield;
+    return cover == CoverType::BlockHalf && unit.EnemiesNearby(1) == 0 ? &kHalfShield : nullptr;
 }
 
 } // namespace
@@ -226,9 +229,9 @@ Routine UIWidgetsOverlay::DoShowCover(std::vector<Ref<UnitQN>> units) {
     if (!attacker || !attacker->occupiedTile) co_return;
     for (const Ref<UnitQN> unit : units) {
         const UnitOverlay* overlay = unit && unit->occupiedTile ? OverlayOf(unit) : nullptr;
-        const char* shield = overlay ? ShieldOf(*unit, attacker->occupiedTile->pos) : nullptr;
+        const SpriteNameInCode* shield = overlay ? ShieldOf(*unit, attacker->occupiedTile->pos) : nullptr;
         if (!shield) continue;
-        overlay->spCover->spriteName = shield;
+        overlay->spCover->spriteName = *shield;
         overlay->spCover->SetEnabled(true);
     }
 }

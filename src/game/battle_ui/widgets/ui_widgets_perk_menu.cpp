@@ -30,8 +30,11 @@ constexpr Color kUnavailableTint{0.45F, 0.48F, 0.54F, 1};
 
 bool IsBetweenBattles() { return UIWidgetsSetup::IsSelectionSceneName(Scenes::ActiveName()); }
 
+/// On a team screen the screen's pool decides, in a battle the perk manager's points.
+int Availability(const PerkQN& perk) { return perk.IsAvailable(UIWidgetsPerkMenu::GetPlayerPoint()); }
+
 std::string RequirementText(const PerkQN& perk) {
-    switch (perk.IsAvailable()) {
+    switch (Availability(perk)) {
     case kPerkLacksPoints: return fmt::format("Requires {}", perk.cost);
     case kPerkNeedsMorePerks: return fmt::format("Requires {} Command Perks Activated", perk.pointReq);
     case kPerkNeedsPrerequisite: return "Requires: " + perk.PrerequisiteNames();
@@ -45,7 +48,7 @@ void ShowIcon(Sprite& icon, const PerkQN& perk) {
         icon.color = tint;
     };
     if (perk.unlocked || perk.evoked) show(perk.iconUnlockedName, kUnlockedTint);
-    else if (perk.IsAvailable() == kPerkAvailable) show(perk.iconName, kWhite);
+    else if (Availability(perk) == kPerkAvailable) show(perk.iconName, kWhite);
     else show(perk.iconUnavailableName, kUnavailableTint);
 }
 
@@ -142,7 +145,7 @@ void UIWidgetsPerkMenu::SelectPerk(int index) {
 void UIWidgetsPerkMenu::UpdatePerkInfo() {
     if (!selectedPerk) return;
     const PerkQN& perk = *selectedPerk;
-    const bool isAvailable = perk.IsAvailable() == kPerkAvailable;
+    const bool isAvailable = Availability(perk) == kPerkAvailable;
     lbPerkName->text = perk.name;
     if (perk.unlocked) SetText(lbPerkStatus, "Activated");
     else SetText(lbPerkStatus, isAvailable ? "" : "Insufficient Points");
@@ -164,7 +167,7 @@ void UIWidgetsPerkMenu::SetShowPlayerPoint(bool flag) {
     UpdatePoint();
 }
 
-int UIWidgetsPerkMenu::GetPlayerPoint() const {
+int UIWidgetsPerkMenu::GetPlayerPoint() {
     return UIWidgetsSetup::IsSetupScene() ? UIWidgetsSetup::playerPoint : PerkManagerQN::SpendablePoints();
 }
 
@@ -187,6 +190,9 @@ void UIWidgetsPerkMenu::OnUnlockPerkButton() {
     const std::string news = selectedPerk->name + " Activated";
     if (UIWidgetsSetup::IsSetupScene()) {
         UIWidgetsSetup::UpdatePoints(-selectedPerk->cost);
+        // What the screen's pool can still pay for has changed.
+        UpdatePerkInfo();
+        UpdateAllPerkButtons();
         UIWidgetsSetup::DisplayMessage(news);
     } else {
         UIWidgets::DisplayMessage(news);

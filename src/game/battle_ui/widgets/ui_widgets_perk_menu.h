@@ -28,7 +28,7 @@ public:
     void UpdateAllPerkButtons();
     void UpdatePoint();
     void SetShowPlayerPoint(bool flag);
-    int GetPlayerPoint() const;
+    static int GetPlayerPoint();
     /// Gives every perk that has none yet a button.
     void InitPerkButton();
     /// The end of the fade: puts the panel away once it cannot be seen.
