@@ -14,6 +14,7 @@
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/battle_ui/widgets/ui_widgets_overlay.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
+#include "game/campaign/ground_snapshot.h"
 #include "game/campaign/slot_keys.h"
 #include "game/campaign/unit_snapshot.h"
 #include "game/grid/grid_manager.h"
@@ -149,6 +150,7 @@ void RebuildBoard(SnapshotForm form) {
         const UnitSnapshot saved(t, form);
         if (saved.IsOccupied()) saved.Rebuild(tiles[t]);
         LoadCollectible(tiles[t], store.GetString(saved.Key(kCollectible)));
+        if (form == SnapshotForm::Full) RestoreGround(store, saved.Key(""), tiles[t]);
     }
     if (overlay) overlay->InitiateUnitOverlays();
     for (int p = 0; p < PerkCount(); ++p) {
@@ -193,6 +195,7 @@ void InGameSaveManager::SaveBattleInProgress() const {
         saved.Write(tiles[t]->unit);
         const Ref<CollectibleQN> collectible = tiles[t]->collectible;
         FilePrefs().SetString(saved.Key(kCollectible), collectible ? collectible->collectibleName : "");
+        WriteGround(FilePrefs(), saved.Key(""), *tiles[t]);
     }
     for (int p = 0; p < PerkCount(); ++p) {
         const bool isUnlocked = PerkManagerQN::GetAllPerks()[p]->unlocked;

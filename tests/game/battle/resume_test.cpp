@@ -40,6 +40,7 @@ protected:
     static std::string Board() {
         std::string text = fmt::format("round {}\n", GameControlQN::roundCounter);
         for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+            text += Ground(*tile);
             const Ref<UnitQN> unit = tile->unit;
             if (!unit) continue;
             text += fmt::format(
@@ -55,6 +56,19 @@ protected:
             text += fmt::format(" under {}\n", fmt::join(effects, ", "));
         }
         return text;
+    }
+
+    /// What lies on the tile and what it does to whoever stands there; nothing for bare ground.
+    static std::string Ground(const Tile& tile) {
+        if (tile.activeUnitAbilityEffectList.empty() && !tile.HasModifiers()) return "";
+        std::string text = fmt::format("{},{} ground life {} damage {} hit {}", tile.column, tile.row,
+                                       tile.HPGainModifier, tile.damageModifier, tile.attackModifier);
+        for (const AbilityPtr& effect : tile.activeUnitAbilityEffectList) {
+            text += fmt::format(" {} next {}", effect->name, effect->countTillNextTurn);
+            for (const EffectAttr& attribute : effect->effectAttrs)
+                text += fmt::format(" {} for {}", attribute.value, attribute.duration);
+        }
+        return text + "\n";
     }
 
 private:
@@ -86,6 +100,26 @@ TEST_F(ResumeTest, AContinuedBattleStandsAsTheNextRoundWouldHaveBegun) {
         EXPECT_EQ(Board(), uninterrupted);
         EXPECT_TRUE(GameControlQN::IsPlayerTurn());
     }
+}
+
+TEST_F(ResumeTest, BurningAndHealingGroundBurnAndHealOnAsIfNothingHadHappened) {
+    Start(R"(
+        board: {map: "P P . . a"}
+        units: {a: Post})");
+    // Fire for two rounds under the first hero and in the open, healing for three under the wounded second.
+    for (const int column : {0, 2}) At(column, 0)->ApplyAbility(AbilityManagerQN::GetUnitAbility(38));
+    At(1, 0)->ApplyAbility(AbilityManagerQN::GetUnitAbility(49));
+    Hero(1)->HP -= 15;
+    RunUntilIdle();
+
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        EndTurn();
+        const std::string uninterrupted = Board();
+        QuitAndContinue();
+        EXPECT_EQ(Board(), uninterrupted);
+    }
+    EXPECT_TRUE(At(1, 0)->activeUnitAbilityEffectList.empty()) << "all of it has run out in the end";
 }
 
 TEST_F(ResumeTest, AMarkWithoutASnapshotOfThisBattleBeginsItAfresh) {
