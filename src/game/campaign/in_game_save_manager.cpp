@@ -25,11 +25,15 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <sstream>
 
 namespace sixfold {
 namespace {
 
 constexpr std::string_view kCollectible = " Collectable Name";
+constexpr std::string_view kTurnFactionOrder = " Turn Faction Order";
+/// Far beyond the sides of any battle; more tell of a damaged save.
+constexpr int kMostFactions = 16;
 /// Far beyond any real battle, and far from overflowing.
 constexpr int kLatestRound = 9999;
 
@@ -74,6 +78,28 @@ bool HasSnapshotOfThisBattle() {
     return hasHero;
 }
 
+/// The sides in their order of play and the turn that has just ended, so that a continue goes on with the next.
+void SaveTurn(PrefStore& store) {
+    std::string order;
+    for (const auto& faction : UnitControl::instance->allFactionList) order += fmt::format("{} ", faction->factionID);
+    store.SetString(SlotKey(kTurnFactionOrder), order);
+    store.SetInt(SlotKey(" Turn ID"), GameControlQN::turnID);
+    store.SetInt(SlotKey(" Turn Step"), GameControlQN::turnIDLoop);
+}
+
+/// Nothing for a snapshot from before the turn was saved, which goes on with the next round.
+std::optional<GameControlQN::SavedTurn> LoadTurn(const PrefStore& store) {
+    if (!store.HasKey(SlotKey(kTurnFactionOrder))) return std::nullopt;
+    GameControlQN::SavedTurn saved;
+    std::istringstream order(store.GetString(SlotKey(kTurnFactionOrder)));
+    for (int factionID = 0; Count(saved.factionOrder) < kMostFactions && order >> factionID;) {
+        if (!Contains(saved.factionOrder, factionID)) saved.factionOrder.push_back(factionID);
+    }
+    saved.turnID = store.GetInt(SlotKey(" Turn ID"));
+    saved.turnIDLoop = store.GetInt(SlotKey(" Turn Step"));
+    return saved;
+}
+
 void SaveBattleState(const GameControlQN& control) {
     PrefStore& store = FilePrefs();
     store.SetString(SlotKey(" Snapshot Scene"), Scenes::ActiveName());
@@ -82,6 +108,7 @@ void SaveBattleState(const GameControlQN& control) {
     store.SetInt(SlotKey(" Round Counter"), GameControlQN::roundCounter + 1);
     store.SetInt(SlotKey(" Gold Collected"), control.goldCollectedInPlay);
     store.SetFlag(SlotKey(" Door Opened"), control.leverManager && control.leverManager->doorOpened);
+    SaveTurn(store);
     if (!control.patrolManager) return;
     store.SetInt(SlotKey(" Patrol Max To Appear"), control.patrolManager->maxPatrolsToAppear);
     store.SetInt(SlotKey(" Patrol Arrival Turn"), control.patrolManager->arrivalTurn);
@@ -91,6 +118,7 @@ void LoadBattleState(GameControlQN& control) {
     const PrefStore& store = FilePrefs();
     GameControlQN::roundCounter = Clamp(store.GetInt(SlotKey(" Round Counter")), 1, kLatestRound);
     control.goldCollectedInPlay = Clamp(store.GetInt(SlotKey(" Gold Collected")), 0, kMostGold);
+    control.savedTurn = LoadTurn(store);
     if (control.leverManager && store.GetFlag(SlotKey(" Door Opened"))) control.leverManager->OpenDoorAtOnce();
 }
 
