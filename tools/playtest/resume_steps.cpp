@@ -43,8 +43,8 @@ std::string Conditions(const UnitQN& unit) {
 }
 
 std::string Figures(const UnitQN& unit) {
-    // Effects of pick-ups and on the ground do not outlast a resume, and neither does what they add.
-    if (!unit.activeCollectibleAbilityEffectList.empty() || unit.occupiedTile->HasModifiers()) return "";
+    // Effects of pick-ups do not outlast a resume, and neither does what they add.
+    if (!unit.activeCollectibleAbilityEffectList.empty()) return "";
     return fmt::format(
         "full life {} full points {} costs {} {} damage {} {} skill {:.2f} {:.2f} evasion {:.2f} armour {} "
         "stun {}",
@@ -61,6 +61,10 @@ Lines Board() {
     for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
         const std::string place = fmt::format("{},{}", tile->column, tile->row);
         if (tile->collectible) lines.push_back(place + " " + tile->collectible->collectibleName);
+        for (const AbilityPtr& effect : tile->activeUnitAbilityEffectList) {
+            lines.push_back(fmt::format("{} ground {} next {}", place, effect->name, effect->countTillNextTurn));
+            for (const EffectAttr& attr : effect->effectAttrs) lines.back() += fmt::format(" {}", attr.duration);
+        }
         if (!tile->unit) continue;
         const UnitQN& unit = *tile->unit;
         lines.push_back(fmt::format("{} {} '{}' level {} side {} life {} courage {:.2f}; {}; {}", place, unit.unitName,

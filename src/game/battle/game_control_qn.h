@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "game/battle/battle_types.h"
 
+#include <optional>
 #include <string>
 
 namespace sixfold {
@@ -105,7 +106,17 @@ public:
 
     // --- Rounds and turns: game_control_turns.cpp ---
 
+    /// Where a continued battle picks up: the sides in their order of play and the turn that its snapshot followed.
+    struct SavedTurn {
+        std::vector<int> factionOrder;
+        int turnID = 0;
+        int turnIDLoop = 1;
+    };
+
     static void OnNewRound();
+    /// Opens a battle rebuilt from a snapshot: at the turn after the saved one when the snapshot knows it and the
+    /// turn mode plays a round as one turn of each side, else with the next round.
+    static void ContinueBattle();
     /// Every turn, the player's or the computer's, ends here.
     static void OnEndTurn();
     /// From `OnEndTurn` or `OnNewRound` until the next turn is handed out. Nobody may act or end a turn meanwhile.
@@ -191,6 +202,8 @@ public:
     bool allHostilesDestroyed = false;
     /// True only while a saved battle is being rebuilt; nobody wins or loses meanwhile.
     bool battleLoadedFromSave = false;
+    /// Set by the restore of a snapshot that knows its turn, until the battle starts.
+    std::optional<SavedTurn> savedTurn;
     int pointGain = 0;
     int goldCollectedInPlay = 0;
     int unitsKilledInTurn = 0;

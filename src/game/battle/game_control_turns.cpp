@@ -68,6 +68,24 @@ void GameControlQN::OnNewRound() {
     instance->StartRoutine(instance->DoOnNewRound());
 }
 
+void GameControlQN::ContinueBattle() {
+    const std::optional<SavedTurn> saved = std::exchange(instance->savedTurn, std::nullopt);
+    const TurnMode mode = instance->turnMode;
+    const bool roundOfSideTurns =
+        mode == TurnMode::FactionAllUnitPerTurn || mode == TurnMode::FactionSingleUnitPerTurnSingle;
+    if (!saved || !roundOfSideTurns || totalFactionInGame < 1) {
+        OnNewRound();
+        return;
+    }
+    // The snapshot counts on to the next round, which the turns now reach by themselves when the saved one was last.
+    roundCounter = std::max(roundCounter - 1, 1);
+    turnID = Clamp(saved->turnID, 0, totalFactionInGame - 1);
+    turnIDLoop = Clamp(saved->turnIDLoop, 1, totalFactionInGame);
+    UnitControl::ContinueRound();
+    instance->turnPassing_ = true;
+    MoveToNextTurn();
+}
+
 Routine GameControlQN::DoOnNewRound() {
     co_await NextFrame();
     if (battleEnded) {

@@ -87,15 +87,21 @@ void UnitControl::OnBattleStart() {
     for (const Ref<UnitQN> unit : allUnits)
         highestUnitPriority = std::max(highestUnitPriority, unit->GetTurnPriority());
     for (const Ref<UnitQN> unit : allUnits) SetWaitingTime(unit);
-    GameControlQN::OnNewRound();
+    if (GameControlQN::instance->savedTurn) GameControlQN::ContinueBattle();
+    else GameControlQN::OnNewRound();
 }
 
 void UnitControl::InitFaction() {
-    std::vector<int> factionIDs;
+    // A continued battle keeps its sides in their order, those beaten meanwhile too, so that its turns go on as before.
+    const auto& savedTurn = GameControlQN::instance->savedTurn;
+    std::vector<int> factionIDs = savedTurn ? savedTurn->factionOrder : std::vector<int>();
+    const int beaten = static_cast<int>(std::ranges::count_if(factionIDs, [this](int ID) {
+        return std::ranges::none_of(allUnits, [ID](Ref<UnitQN> unit) { return unit->factionID == ID; });
+    }));
     for (const Ref<UnitQN> unit : allUnits) {
         if (!Contains(factionIDs, unit->factionID)) factionIDs.push_back(unit->factionID);
     }
-    activeFactionCount = Count(factionIDs);
+    activeFactionCount = Count(factionIDs) - beaten;
     GameControlQN::totalFactionInGame = Count(factionIDs);
     if (std::ranges::none_of(factionIDs, GameControlQN::IsPlayerFaction))
         Log::Info("Warning: there's no player faction");
@@ -104,7 +110,11 @@ void UnitControl::InitFaction() {
         return;
     }
     GameControlQN::playerFactionTurnID.assign(GameControlQN::GetPlayerFactionIDS().size(), -1);
-    for (const int factionID : factionIDs) AddFaction(factionID).allUnitList = GetAllUnitsOfFaction(factionID);
+    for (const int factionID : factionIDs) {
+        Faction& faction = AddFaction(factionID);
+        faction.allUnitList = GetAllUnitsOfFaction(factionID);
+        faction.defeated = faction.allUnitList.empty();
+    }
 }
 
 Faction& UnitControl::AddFaction(int factionID) {

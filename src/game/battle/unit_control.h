@@ -61,6 +61,8 @@ public:
     static void ArrangeFactionUnitOnTurnPriority();
     static void ShuffleAllUnit();
     static void ResetFactionUnitMoveList();
+    /// The order of play of a round that a continued battle joins under way, as the round's start made it.
+    static void ContinueRound();
 
     static std::shared_ptr<Faction> GetFactionInTurn(int turnID);
     /// The first player faction's position in the faction list, or -1.

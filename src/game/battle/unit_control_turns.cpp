@@ -51,6 +51,8 @@ void UnitControl::OnNewRound(int /*round*/) {
     }
 }
 
+void UnitControl::ContinueRound() { instance->OnNewRound(GameControlQN::roundCounter); }
+
 void UnitControl::ArrangeAllUnitOnTurnPriority() { SortByPriority(instance->allUnits); }
 
 void UnitControl::ArrangeFactionUnitOnTurnPriority() {

@@ -14,6 +14,7 @@
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/battle_ui/widgets/ui_widgets_overlay.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
+#include "game/campaign/ground_snapshot.h"
 #include "game/campaign/slot_keys.h"
 #include "game/campaign/unit_snapshot.h"
 #include "game/grid/grid_manager.h"
@@ -24,11 +25,15 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <sstream>
 
 namespace sixfold {
 namespace {
 
 constexpr std::string_view kCollectible = " Collectable Name";
+constexpr std::string_view kTurnFactionOrder = " Turn Faction Order";
+/// Far beyond the sides of any battle; more tell of a damaged save.
+constexpr int kMostFactions = 16;
 /// Far beyond any real battle, and far from overflowing.
 constexpr int kLatestRound = 9999;
 
@@ -73,6 +78,28 @@ bool HasSnapshotOfThisBattle() {
     return hasHero;
 }
 
+/// The sides in their order of play and the turn that has just ended, so that a continue goes on with the next.
+void SaveTurn(PrefStore& store) {
+    std::string order;
+    for (const auto& faction : UnitControl::instance->allFactionList) order += fmt::format("{} ", faction->factionID);
+    store.SetString(SlotKey(kTurnFactionOrder), order);
+    store.SetInt(SlotKey(" Turn ID"), GameControlQN::turnID);
+    store.SetInt(SlotKey(" Turn Step"), GameControlQN::turnIDLoop);
+}
+
+/// Nothing for a snapshot from before the turn was saved, which goes on with the next round.
+std::optional<GameControlQN::SavedTurn> LoadTurn(const PrefStore& store) {
+    if (!store.HasKey(SlotKey(kTurnFactionOrder))) return std::nullopt;
+    GameControlQN::SavedTurn saved;
+    std::istringstream order(store.GetString(SlotKey(kTurnFactionOrder)));
+    for (int factionID = 0; Count(saved.factionOrder) < kMostFactions && order >> factionID;) {
+        if (!Contains(saved.factionOrder, factionID)) saved.factionOrder.push_back(factionID);
+    }
+    saved.turnID = store.GetInt(SlotKey(" Turn ID"));
+    saved.turnIDLoop = store.GetInt(SlotKey(" Turn Step"));
+    return saved;
+}
+
 void SaveBattleState(const GameControlQN& control) {
     PrefStore& store = FilePrefs();
     store.SetString(SlotKey(" Snapshot Scene"), Scenes::ActiveName());
@@ -81,6 +108,7 @@ void SaveBattleState(const GameControlQN& control) {
     store.SetInt(SlotKey(" Round Counter"), GameControlQN::roundCounter + 1);
     store.SetInt(SlotKey(" Gold Collected"), control.goldCollectedInPlay);
     store.SetFlag(SlotKey(" Door Opened"), control.leverManager && control.leverManager->doorOpened);
+    SaveTurn(store);
     if (!control.patrolManager) return;
     store.SetInt(SlotKey(" Patrol Max To Appear"), control.patrolManager->maxPatrolsToAppear);
     store.SetInt(SlotKey(" Patrol Arrival Turn"), control.patrolManager->arrivalTurn);
@@ -90,6 +118,7 @@ void LoadBattleState(GameControlQN& control) {
     const PrefStore& store = FilePrefs();
     GameControlQN::roundCounter = Clamp(store.GetInt(SlotKey(" Round Counter")), 1, kLatestRound);
     control.goldCollectedInPlay = Clamp(store.GetInt(SlotKey(" Gold Collected")), 0, kMostGold);
+    control.savedTurn = LoadTurn(store);
     if (control.leverManager && store.GetFlag(SlotKey(" Door Opened"))) control.leverManager->OpenDoorAtOnce();
 }
 
@@ -149,6 +178,7 @@ void RebuildBoard(SnapshotForm form) {
         const UnitSnapshot saved(t, form);
         if (saved.IsOccupied()) saved.Rebuild(tiles[t]);
         LoadCollectible(tiles[t], store.GetString(saved.Key(kCollectible)));
+        if (form == SnapshotForm::Full) RestoreGround(store, saved.Key(""), tiles[t]);
     }
     if (overlay) overlay->InitiateUnitOverlays();
     for (int p = 0; p < PerkCount(); ++p) {
@@ -193,6 +223,7 @@ void InGameSaveManager::SaveBattleInProgress() const {
         saved.Write(tiles[t]->unit);
         const Ref<CollectibleQN> collectible = tiles[t]->collectible;
         FilePrefs().SetString(saved.Key(kCollectible), collectible ? collectible->collectibleName : "");
+        WriteGround(FilePrefs(), saved.Key(""), *tiles[t]);
     }
     for (int p = 0; p < PerkCount(); ++p) {
         const bool isUnlocked = PerkManagerQN::GetAllPerks()[p]->unlocked;

@@ -46,6 +46,7 @@ constexpr Role kRoles[] = {
 constexpr std::pair<std::string_view, int UnitQN::*> kCounters[] = {
     {" Unit Cooldown Timer", &UnitQN::cooldownTimer},
     {" Unit Spawn Duration", &UnitQN::spawnedLastDuration},
+    {" Unit Counter Attacks Left", &UnitQN::counterAttackRemain},
 };
 
 constexpr std::pair<std::string_view, std::vector<AbilityPtr> UnitQN::*> kAbilityLists[] = {
@@ -208,6 +209,8 @@ void UnitSnapshot::RestoreConditions(UnitQN& unit) const {
     unit.defaultFactionID = unit.factionID;
     RestoreEffects(unit);
     RestoreAllegiance(unit);
+    // A battle can go on in the middle of a round, in which the sides yet to move have their allowances.
+    unit.RenewRoundAllowances();
     ForEachCounter(
         unit, [this](std::string_view suffix, int& value) { value = CountWithin(store_.GetInt(Key(suffix), value)); });
     unit.courage = Clamp(store_.GetFloat(Key(" Unit Courage")), -kMostCourage, kMostCourage);

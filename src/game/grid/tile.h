@@ -112,6 +112,9 @@ public:
 
     /// The tile keeps `ability` and counts it down, so it must be a record of its own.
     void ApplyAbility(std::shared_ptr<UnitAbility> ability);
+    /// Lays an effect down again as a saved battle had it: its amounts rolled, its time partly run and its count to
+    /// the next tick kept. Nobody standing here is struck by its return.
+    void RestoreAbility(std::shared_ptr<UnitAbility> ability);
     void OnNextTurn();
     void OnUnitDestroyed(Ref<UnitQN> destroyed);
     void SubscribeEvent();

@@ -70,6 +70,14 @@ void Tile::ApplyAbility(std::shared_ptr<UnitAbility> ability) {
     activeUnitAbilityEffectList.push_back(std::move(ability));
 }
 
+void Tile::RestoreAbility(std::shared_ptr<UnitAbility> ability) {
+    for (const EffectAttr& attribute : ability->effectAttrs) {
+        if (const TileModifier* modifier = ModifierOf(attribute)) Shift(*this, *modifier, attribute.value, 1);
+    }
+    if (activeUnitAbilityEffectList.empty()) SubscribeEvent();
+    activeUnitAbilityEffectList.push_back(std::move(ability));
+}
+
 void Tile::SubscribeEvent() {
     GameControlQN::onNextTurnE.Subscribe(this, &Tile::OnNextTurn);
     UnitQN::onUnitDestroyedE.Subscribe(this, &Tile::OnUnitDestroyed);

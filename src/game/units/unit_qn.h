@@ -155,6 +155,8 @@ public:
     void OnNewRound(int round);
     void OnPerkUnlock(const std::shared_ptr<PerkQN>& perk);
     void ClearAllFlag();
+    /// The moves, attacks and counters that a round begins with, and nothing of its upkeep.
+    void RenewRoundAllowances();
     void UpdateAttackerList();
     void GainAP(int val);
     bool IsControllable() const;

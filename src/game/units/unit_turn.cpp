@@ -51,14 +51,9 @@ const char* HindranceText(const UnitQN& unit) {
 
 void UnitQN::OnNewRound(int round) {
     if (died_) return;
-    remainingBloodLust = kBloodLustPerRound;
-    successfulHitsThisTurn = 0;
-    lastEnemyAttacked = nullptr;
-    attacksOnSameEnemy = 0;
-    hasShownAPGainThisTurn = false;
+    RenewRoundAllowances();
     if (spawnedInGame && spawnedLastDuration >= 1 && --spawnedLastDuration == 0) Die();
 
-    ClearAllFlag();
     AssignUnitIndicatorColour();
     if (factionID == 0) audioQN->hasTalkSelect = false;
 
@@ -92,6 +87,15 @@ void UnitQN::GainRoundActionPoints() {
     }
     if (isPanicked || isBerserk || IsDestroyed()) return;
     if (const int gain = Random::Range(GetAPGainMin(), GetAPGainMax()); gain != 0) GainAP(gain);
+}
+
+void UnitQN::RenewRoundAllowances() {
+    remainingBloodLust = kBloodLustPerRound;
+    successfulHitsThisTurn = 0;
+    lastEnemyAttacked = nullptr;
+    attacksOnSameEnemy = 0;
+    hasShownAPGainThisTurn = false;
+    ClearAllFlag();
 }
 
 void UnitQN::ClearAllFlag() {

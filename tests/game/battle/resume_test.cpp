@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/label.h"
@@ -30,9 +31,11 @@ protected:
         BeginFight();
     }
 
-    void QuitAndContinue() {
+    /// `beforeTheFight` runs once the scene is loaded, before the saved battle is rebuilt.
+    void QuitAndContinue(const std::function<void()>& beforeTheFight = [] {}) {
         Restart(2);
         LoadScene(scene_);
+        beforeTheFight();
         BeginFight();
     }
 
@@ -40,6 +43,7 @@ protected:
     static std::string Board() {
         std::string text = fmt::format("round {}\n", GameControlQN::roundCounter);
         for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+            text += Ground(*tile);
             const Ref<UnitQN> unit = tile->unit;
             if (!unit) continue;
             text += fmt::format(
@@ -55,6 +59,19 @@ protected:
             text += fmt::format(" under {}\n", fmt::join(effects, ", "));
         }
         return text;
+    }
+
+    /// What lies on the tile and what it does to whoever stands there; nothing for bare ground.
+    static std::string Ground(const Tile& tile) {
+        if (tile.activeUnitAbilityEffectList.empty() && !tile.HasModifiers()) return "";
+        std::string text = fmt::format("{},{} ground life {} damage {} hit {}", tile.column, tile.row,
+                                       tile.HPGainModifier, tile.damageModifier, tile.attackModifier);
+        for (const AbilityPtr& effect : tile.activeUnitAbilityEffectList) {
+            text += fmt::format(" {} next {}", effect->name, effect->countTillNextTurn);
+            for (const EffectAttr& attribute : effect->effectAttrs)
+                text += fmt::format(" {} for {}", attribute.value, attribute.duration);
+        }
+        return text + "\n";
     }
 
 private:
@@ -86,6 +103,97 @@ TEST_F(ResumeTest, AContinuedBattleStandsAsTheNextRoundWouldHaveBegun) {
         EXPECT_EQ(Board(), uninterrupted);
         EXPECT_TRUE(GameControlQN::IsPlayerTurn());
     }
+}
+
+TEST_F(ResumeTest, AContinueGivesTheTurnToTheSideThatWasNextToMove) {
+    Prefs().SetInt(options::kBattleModeKey, 1);
+    Start(R"(
+        board:
+          map: |
+            P . . . . . . . . b
+            P . f . . . . . . a
+        units: {a: Sparring Archer, b: Sparring Partner, f: {unit: Sparring Archer, faction: ally}})");
+    // The game is killed as a turn opens, just after the side before was saved. From there on the battle that went on
+    // and the one continued from the save play with the same luck.
+    constexpr std::uint64_t kLuck = 7;
+    int turnsToTheKill = 0;
+    std::optional<std::pair<PrefStore, PrefStore>> storesAtTheKill;
+    const auto killAtTheTurn = [&] {
+        if (--turnsToTheKill != 0) return;
+        storesAtTheKill.emplace(Prefs(), FilePrefs());
+        Random::Seed(kLuck);
+    };
+    const auto watchTheTurns = [&] { GameControlQN::onNextTurnE.Subscribe(GameControlQN::instance, killAtTheTurn); };
+    watchTheTurns();
+
+    // Once the first computer side has moved, then once both have.
+    for (const int sidesMoved : {1, 2}) {
+        SCOPED_TRACE(sidesMoved);
+        turnsToTheKill = sidesMoved + 1;
+        EndTurn();
+        ASSERT_TRUE(storesAtTheKill);
+        const std::string uninterrupted = Board();
+
+        std::tie(Prefs(), FilePrefs()) = *std::exchange(storesAtTheKill, std::nullopt);
+        turnsToTheKill = 1;
+        QuitAndContinue(watchTheTurns);
+        EXPECT_EQ(Board(), uninterrupted);
+    }
+}
+
+TEST_F(ResumeTest, ASnapshotOfAnOlderGameGoesOnWithTheNextRound) {
+    Start(R"(
+        board: {map: "P . . f . . a"}
+        units: {a: Sparring Archer, f: {unit: Sparring Archer, faction: ally}})");
+    At(1, 0)->ApplyAbility(AbilityManagerQN::GetUnitAbility(38));
+    int turns = 0;
+    GameControlQN::onNextTurnE.Subscribe(GameControlQN::instance, [&] { ++turns; });
+    GameControlQN::OnEndTurn();
+    ASSERT_TRUE(RunUntil([&] { return turns == 2; })) << "the second computer side's turn never comes";
+    const int round = GameControlQN::roundCounter;
+    std::string standing;
+    for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+        if (tile->unit) standing += fmt::format("{},{} {}\n", tile->column, tile->row, tile->unit->unitName);
+    }
+    // An older game saved neither the turn nor the ground.
+    std::vector<std::string> newer;
+    for (const auto& [key, value] : FilePrefs().All()) {
+        if (key.find(" Turn ") != std::string::npos || key.find(" Ground ") != std::string::npos ||
+            key.ends_with(" Counter Attacks Left"))
+            newer.push_back(key);
+    }
+    ASSERT_FALSE(newer.empty());
+    for (const std::string& key : newer) FilePrefs().DeleteKey(key);
+
+    QuitAndContinue();
+    EXPECT_EQ(GameControlQN::roundCounter, round + 1);
+    EXPECT_TRUE(GameControlQN::IsPlayerTurn());
+    std::string continued;
+    for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+        if (tile->unit) continued += fmt::format("{},{} {}\n", tile->column, tile->row, tile->unit->unitName);
+        EXPECT_TRUE(tile->activeUnitAbilityEffectList.empty());
+    }
+    EXPECT_EQ(continued, standing);
+}
+
+TEST_F(ResumeTest, BurningAndHealingGroundBurnAndHealOnAsIfNothingHadHappened) {
+    Start(R"(
+        board: {map: "P P . . a"}
+        units: {a: Post})");
+    // Fire for two rounds under the first hero and in the open, healing for three under the wounded second.
+    for (const int column : {0, 2}) At(column, 0)->ApplyAbility(AbilityManagerQN::GetUnitAbility(38));
+    At(1, 0)->ApplyAbility(AbilityManagerQN::GetUnitAbility(49));
+    Hero(1)->HP -= 15;
+    RunUntilIdle();
+
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        EndTurn();
+        const std::string uninterrupted = Board();
+        QuitAndContinue();
+        EXPECT_EQ(Board(), uninterrupted);
+    }
+    EXPECT_TRUE(At(1, 0)->activeUnitAbilityEffectList.empty()) << "all of it has run out in the end";
 }
 
 TEST_F(ResumeTest, AMarkWithoutASnapshotOfThisBattleBeginsItAfresh) {
