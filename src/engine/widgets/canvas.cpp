@@ -19,6 +19,20 @@ Ref<Object> Canvas::ObjectAt(Vec2 screenPoint) {
     return topmost;
 }
 
+Ref<Object> Canvas::ObjectOverlapping(Rect screenRect) {
+    const auto overlaps = [&](Rect other) {
+        return other.x < screenRect.Max().x && screenRect.x < other.Max().x && other.y < screenRect.Max().y &&
+               screenRect.y < other.Max().y;
+    };
+    Ref<Object> topmost;
+    for (const PlacedObject& placed : VisibleObjects()) {
+        if (TouchAreasOf(*placed.object).empty()) continue;
+        const Rect bounds = placed.placement.Bounds();
+        if (overlaps(bounds) && (!placed.placement.clip || overlaps(*placed.placement.clip))) topmost = placed.object;
+    }
+    return topmost;
+}
+
 Rect Canvas::ScreenRect(Ref<Object> object) { return PlacementOf(object).Bounds(); }
 
 Vec2 Canvas::ShareOf(Ref<Object> object, Vec2 screenPoint) {
