@@ -42,11 +42,16 @@ public:
     static std::string TextOf(Line line, const UnitQN& unit);
 
     void Show(Ref<UnitQN> unit);
-    /// For a hero that has fallen or is not here.
+    /// For a hero that has fallen or is not here: a note stands in for the figures.
     void ShowAbsent(const std::string& title);
 
     Ref<Label> unitType;
     std::map<Line, Ref<Label>> values;
+    Ref<Object> lines;
+    Ref<Object> absentNote;
+
+private:
+    void ShowFigures(bool shown);
 };
 
 } // namespace sixfold
