@@ -99,6 +99,27 @@ void ExpectClear(Player& player, Args args) {
     if (!player.WaitUntil(isClear, kTimeToSettle)) throw PlayFailure(problem);
 }
 
+/// Every control that can be reached lies whole on the screen, but for those in a list that scrolls.
+void ExpectAllOnScreen(Player& player, Args /*args*/) {
+    constexpr float kTimeToSettle = 2;
+    constexpr float kTolerance = 1;
+    std::vector<std::string> cut;
+    const auto isWhole = [&] {
+        cut.clear();
+        const Vec2 screen = Screen::Size();
+        for (const VisibleControl& control : VisibleControls()) {
+            const Rect area = control.area;
+            if (!control.point || control.view) continue;
+            if (area.x < -kTolerance || area.y < -kTolerance || area.Max().x > screen.x + kTolerance ||
+                area.Max().y > screen.y + kTolerance)
+                cut.push_back(control.Name());
+        }
+        return cut.empty();
+    };
+    if (!player.WaitUntil(isWhole, kTimeToSettle))
+        throw PlayFailure(fmt::format("partly off the screen: {}", fmt::join(cut, ", ")));
+}
+
 void Dump(Player& /*player*/, Args /*args*/) {
     for (const std::string& text : VisibleTexts()) fmt::print("label {:?}\n", text);
     for (const VisibleControl& control : VisibleControls()) {
@@ -129,6 +150,7 @@ const ScriptStep steps[] = {
     {"expect control CONTROL", [](Player& player, Args args) { WaitForControl(player, args.Text(0)); }},
     {"expect no control CONTROL", &ExpectNoControl},
     {"expect clear TEXT", &ExpectClear},
+    {"expect all on screen", &ExpectAllOnScreen},
     {"dump", &Dump},
 };
 
