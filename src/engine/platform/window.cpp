@@ -145,6 +145,8 @@ void Window::EnterFullScreen() {
 void Window::LeaveFullScreen() {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowBordered(window_, SDL_TRUE);
+    // Full screen that the window manager chose is left to it to undo.
+    if (windowed_.width <= 0) return;
     SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
     SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
 }
