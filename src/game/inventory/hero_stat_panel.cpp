@@ -80,6 +80,12 @@ void HeroStatPanel::Show(Ref<UnitQN> unit) {
 
 void HeroStatPanel::ShowAbsent(const std::string& title) {
     unitType->text = title;
+    for (const auto& [line, label] : values) label->text = "-";
+    ShowFigures(true);
+}
+
+void HeroStatPanel::ShowFallen(const std::string& title) {
+    unitType->text = title;
     for (const auto& [line, label] : values) label->text = "";
     ShowFigures(false);
 }

@@ -42,8 +42,10 @@ public:
     static std::string TextOf(Line line, const UnitQN& unit);
 
     void Show(Ref<UnitQN> unit);
-    /// For a hero that has fallen or is not here: a note stands in for the figures.
+    /// For a hero that is not here.
     void ShowAbsent(const std::string& title);
+    /// For a hero that has fallen: a note stands in for the figures.
+    void ShowFallen(const std::string& title);
 
     Ref<Label> unitType;
     std::map<Line, Ref<Label>> values;

@@ -1,4 +1,5 @@
 #include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/inventory/hero_stat_panel.h"
 #include "game/inventory/shop_inventory_manager.h"
 #include "game/party/heroes.h"
 #include "game/units/unit_qn.h"
@@ -173,7 +174,9 @@ TEST_F(InventoryTest, AnAbsentHerosItemsStillMoveAndChangeNobody) {
     EXPECT_TRUE(Worn(5, GearSlot::Boot)->ObservedItem());
     Worn(5, GearSlot::Boot)->VirtualClick();
     EXPECT_EQ(FindHero(1)->fullHP, life);
+    // Nobody stands there, and nobody fell there.
     EXPECT_EQ(Stat("Life"), "-");
+    EXPECT_FALSE(Inventory()->statPanel->absentNote->IsActiveSelf());
 }
 
 TEST_F(InventoryTest, InitialEquipmentSkipsBrokenItemsAndIsAppliedOnce) {
