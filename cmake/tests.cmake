@@ -21,3 +21,5 @@ add_test(NAME monkey COMMAND playtest --seed 7 monkey --inputs 5000)
 # The real program in a virtual screen, alone so that its waits hold.
 add_test(NAME real_window COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/real_window.sh $<TARGET_FILE:sixfold>)
 set_tests_properties(real_window PROPERTIES RUN_SERIAL TRUE)
+add_test(NAME full_screen COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/full_screen.sh $<TARGET_FILE:sixfold>)
+set_tests_properties(full_screen PROPERTIES RUN_SERIAL TRUE)

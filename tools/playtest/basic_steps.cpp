@@ -96,6 +96,12 @@ const ScriptStep steps[] = {
     {"kill", &StartAgain<&Player::Kill>},
     {"expect scene NAME", &ExpectScene},
     {"expect pref KEY VALUE", &ExpectPref},
+    // As when the player drags the window's edge or switches to full screen.
+    {"resize WIDTH HEIGHT",
+     [](Player& player, Args args) {
+         player.Game().Resize(args.Int(0), args.Int(1));
+         player.Step();
+     }},
     {"screenshot FILE", [](Player& player, Args args) { player.Game().SaveScreenshot(args.Text(0)); }},
 };
 

@@ -145,6 +145,16 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
+std::optional<Rect> LabelArea(std::string_view text) {
+    std::optional<Rect> area;
+    for (const auto& [object, widget, placement] : VisibleObjects()) {
+        const auto* label = dynamic_cast<const Label*>(widget);
+        if (!label || !label->IsEnabled() || label->color.a < kInvisibleAlpha) continue;
+        if (label->PlainText().find(text) != std::string::npos) area = placement.Bounds();
+    }
+    return area;
+}
+
 bool IsLoadingScene(std::string_view scene) {
     return scene.find("Loading") != std::string_view::npos || scene.starts_with("loading");
 }

@@ -29,6 +29,8 @@ struct VisibleControl {
 std::vector<VisibleControl> VisibleControls();
 /// The plain text of every label that is on the screen.
 std::vector<std::string> VisibleTexts();
+/// Where the frontmost label on the screen that contains `text` is drawn, if one is.
+std::optional<Rect> LabelArea(std::string_view text);
 /// Whether some label on the screen contains `text`.
 bool IsTextShown(std::string_view text);
 /// A scene that only leads on to another, such as "Loading Scene" or "loadingToCampSite".

@@ -1,4 +1,5 @@
 // The script steps that look at the interface and work its controls.
+#include "engine/core/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/cursor.h"
 #include "engine/widgets/slider.h"
@@ -73,6 +74,52 @@ void ExpectNoControl(Player& player, Args args) {
     if (!player.WaitUntil([&] { return !FindUsableControl(args.Text(0)); })) throw PlayFailure("it can be clicked");
 }
 
+/// The label lies whole on the screen and over no control or panel, as a hint by the pointer should.
+void ExpectClear(Player& player, Args args) {
+    constexpr float kTimeToSettle = 1;
+    std::string problem;
+    const auto isClear = [&] {
+        const std::optional<Rect> area = LabelArea(args.Text(0));
+        if (!area) {
+            problem = "it is not shown";
+            return false;
+        }
+        const Vec2 screen = Screen::Size();
+        if (area->x < 0 || area->y < 0 || area->Max().x > screen.x || area->Max().y > screen.y) {
+            problem = fmt::format("it runs off the screen: {:.0f},{:.0f} to {:.0f},{:.0f} on {:.0f}x{:.0f}", area->x,
+                                  area->y, area->Max().x, area->Max().y, screen.x, screen.y);
+            return false;
+        }
+        if (const Ref<Object> covered = Canvas::ObjectOverlapping(*area)) {
+            problem = "it lies on " + covered->Path();
+            return false;
+        }
+        return true;
+    };
+    if (!player.WaitUntil(isClear, kTimeToSettle)) throw PlayFailure(problem);
+}
+
+/// Every control that can be reached lies whole on the screen, but for those in a list that scrolls.
+void ExpectAllOnScreen(Player& player, Args /*args*/) {
+    constexpr float kTimeToSettle = 2;
+    constexpr float kTolerance = 1;
+    std::vector<std::string> cut;
+    const auto isWhole = [&] {
+        cut.clear();
+        const Vec2 screen = Screen::Size();
+        for (const VisibleControl& control : VisibleControls()) {
+            const Rect area = control.area;
+            if (!control.point || control.view) continue;
+            if (area.x < -kTolerance || area.y < -kTolerance || area.Max().x > screen.x + kTolerance ||
+                area.Max().y > screen.y + kTolerance)
+                cut.push_back(control.Name());
+        }
+        return cut.empty();
+    };
+    if (!player.WaitUntil(isWhole, kTimeToSettle))
+        throw PlayFailure(fmt::format("partly off the screen: {}", fmt::join(cut, ", ")));
+}
+
 void Dump(Player& /*player*/, Args /*args*/) {
     for (const std::string& text : VisibleTexts()) fmt::print("label {:?}\n", text);
     for (const VisibleControl& control : VisibleControls()) {
@@ -102,6 +149,8 @@ const ScriptStep steps[] = {
     {"expect no text TEXT", &ExpectNoText},
     {"expect control CONTROL", [](Player& player, Args args) { WaitForControl(player, args.Text(0)); }},
     {"expect no control CONTROL", &ExpectNoControl},
+    {"expect clear TEXT", &ExpectClear},
+    {"expect all on screen", &ExpectAllOnScreen},
     {"dump", &Dump},
 };
 

@@ -40,6 +40,12 @@ void Application::OpenSurface() {
     renderer_ = std::make_unique<Renderer>();
 }
 
+void Application::Resize(int width, int height) {
+    settings_.width = width;
+    settings_.height = height;
+    Screen::SetSize(width, height);
+}
+
 void Application::Step(float realSeconds) { engine_->Step(realSeconds); }
 
 void Application::Draw() {

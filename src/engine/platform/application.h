@@ -50,6 +50,10 @@ public:
     /// Draws and writes a PNG file.
     void SaveScreenshot(const std::string& path);
 
+    /// Without a window, does what a change of the window's size does: the next frame is laid out and drawn at
+    /// this size.
+    void Resize(int width, int height);
+
     /// Plays in the window, by the wall clock, until the player or the game quits.
     void Run();
 

@@ -124,8 +124,31 @@ void Window::HandleOwnEvent(const SDL_Event& event) {
 }
 
 void Window::ToggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) LeaveFullScreen();
+    else EnterFullScreen();
+}
+
+// Where no window manager answers the request for full screen, the window would keep its size while SDL reported the
+// display's, and the picture would be cut to the window's corner. So the window is first made to cover the display
+// by hand, and afterwards given back its place.
+void Window::EnterFullScreen() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::LeaveFullScreen() {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    // Full screen that the window manager chose is left to it to undo.
+    if (windowed_.width <= 0) return;
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
 }
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }

@@ -26,11 +26,17 @@ public:
 private:
     void HandleOwnEvent(const SDL_Event& event);
     void ToggleFullScreen();
+    void EnterFullScreen();
+    void LeaveFullScreen();
     [[noreturn]] void Fail(const std::string& what);
     void Close();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    /// Where the window was before it went full screen, to go back to.
+    struct {
+        int x = 0, y = 0, width = 0, height = 0;
+    } windowed_;
 };
 
 } // namespace sixfold

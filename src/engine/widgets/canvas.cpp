@@ -6,6 +6,18 @@
 #include "engine/widgets/widget.h"
 
 namespace sixfold {
+namespace {
+
+Rect Intersection(Rect a, Rect b) {
+    const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
+    const Vec2 max{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+    return {min.x, min.y, std::max(max.x - min.x, 0.0F), std::max(max.y - min.y, 0.0F)};
+}
+
+/// Rectangles that only touch do not overlap.
+bool Overlaps(Rect a, Rect b) { return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y; }
+
+} // namespace
 
 float Canvas::Scale() { return std::min(Screen::Size().x / kMinWidth, Screen::Size().y / kMinHeight); }
 
@@ -15,6 +27,17 @@ Ref<Object> Canvas::ObjectAt(Vec2 screenPoint) {
     Ref<Object> topmost;
     for (const PlacedObject& placed : VisibleObjects()) {
         if (placed.placement.Contains(screenPoint) && !TouchAreasOf(*placed.object).empty()) topmost = placed.object;
+    }
+    return topmost;
+}
+
+Ref<Object> Canvas::ObjectOverlapping(Rect screenRect) {
+    Ref<Object> topmost;
+    for (const PlacedObject& placed : VisibleObjects()) {
+        if (TouchAreasOf(*placed.object).empty()) continue;
+        const Rect bounds = placed.placement.Bounds();
+        const Rect shown = placed.placement.clip ? Intersection(bounds, *placed.placement.clip) : bounds;
+        if (Overlaps(shown, screenRect)) topmost = placed.object;
     }
     return topmost;
 }

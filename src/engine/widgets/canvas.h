@@ -21,6 +21,9 @@ public:
     /// The topmost visible object with a touch area at that point, or null. This walks the whole interface:
     /// what asks about the pointer in every frame uses `Cursor::HoveredObject`.
     static Ref<Object> ObjectAt(Vec2 screenPoint);
+    /// The topmost visible object whose touch area, even a disabled control's, overlaps the rectangle of screen
+    /// pixels, or null.
+    static Ref<Object> ObjectOverlapping(Rect screenRect);
 
     /// The pixels that an interface object covers. Use this in place of `Object::Position`, which knows no anchors.
     static Rect ScreenRect(Ref<Object> object);

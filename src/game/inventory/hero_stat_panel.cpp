@@ -38,7 +38,10 @@ std::string Attacks(const UnitQN& unit) {
 } // namespace
 
 void HeroStatPanel::Describe(Schema<HeroStatPanel>& schema) {
-    schema.Field("unitType", &HeroStatPanel::unitType).Field("values", &HeroStatPanel::values);
+    schema.Field("unitType", &HeroStatPanel::unitType)
+        .Field("values", &HeroStatPanel::values)
+        .Field("lines", &HeroStatPanel::lines)
+        .Field("absentNote", &HeroStatPanel::absentNote);
 }
 
 std::string HeroStatPanel::TextOf(Line line, const UnitQN& unit) {
@@ -72,11 +75,24 @@ std::string HeroStatPanel::TextOf(Line line, const UnitQN& unit) {
 void HeroStatPanel::Show(Ref<UnitQN> unit) {
     unitType->text = unit->trimmedUnitName;
     for (const auto& [line, label] : values) label->text = TextOf(line, *unit);
+    ShowFigures(true);
 }
 
 void HeroStatPanel::ShowAbsent(const std::string& title) {
     unitType->text = title;
     for (const auto& [line, label] : values) label->text = "-";
+    ShowFigures(true);
+}
+
+void HeroStatPanel::ShowFallen(const std::string& title) {
+    unitType->text = title;
+    for (const auto& [line, label] : values) label->text = "";
+    ShowFigures(false);
+}
+
+void HeroStatPanel::ShowFigures(bool shown) {
+    if (lines) lines->SetActive(shown);
+    if (absentNote) absentNote->SetActive(!shown);
 }
 
 } // namespace sixfold

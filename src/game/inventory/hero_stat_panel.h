@@ -42,11 +42,18 @@ public:
     static std::string TextOf(Line line, const UnitQN& unit);
 
     void Show(Ref<UnitQN> unit);
-    /// For a hero that has fallen or is not here.
+    /// For a hero that is not here.
     void ShowAbsent(const std::string& title);
+    /// For a hero that has fallen: a note stands in for the figures.
+    void ShowFallen(const std::string& title);
 
     Ref<Label> unitType;
     std::map<Line, Ref<Label>> values;
+    Ref<Object> lines;
+    Ref<Object> absentNote;
+
+private:
+    void ShowFigures(bool shown);
 };
 
 } // namespace sixfold

@@ -29,6 +29,8 @@ void InventoryManager::UpdateUnitDisplayStats(int unitNumb) {
     selectedUnitPortraitNum = unitNumb;
     if (const Ref<UnitQN> unit = Wearer(unitNumb)) {
         statPanel->Show(unit);
+    } else if (HasFallen(unitNumb)) {
+        statPanel->ShowFallen(heroes[unitNumb]->nameLabel->text);
     } else {
         statPanel->ShowAbsent(heroes[unitNumb]->nameLabel->text);
     }

@@ -108,6 +108,7 @@ void InventoryManager::BindHeroes() {
 
 void InventoryManager::BindHero(int hero) {
     const Ref<UnitQN> unit = p1Units[hero] = FindHero(hero);
+    cameToBattle_[hero] = cameToBattle_[hero] || unit;
     const Ref<HeroInventory> page = heroes[hero];
     std::string savedClass = Prefs().GetString(HeroKey(hero, " Class"));
     if (savedClass == kNoHeroClass) savedClass.clear();

@@ -78,6 +78,8 @@ private:
     void BindHero(int hero);
     /// Null for a hero that is absent or has fallen.
     Ref<UnitQN> Wearer(int unitNum) const;
+    /// Came to the battle, and no longer stands.
+    bool HasFallen(int unitNum) const { return cameToBattle_[unitNum] && !Wearer(unitNum); }
     void HighlightSlots(std::optional<InvBaseItem::Slot> kind);
     void LoadBackpack(int hero);
     void LoadGear(int hero);
@@ -86,6 +88,7 @@ private:
     void SaveHero(int hero);
 
     std::array<Unshown, kPartySize> unshown_;
+    std::array<bool, kPartySize> cameToBattle_{};
     bool loaded_ = false;
 };
 

@@ -50,6 +50,37 @@ Root:
     ExpectRect("Scaled", {205, 290, 20, 20});
 }
 
+TEST_F(LayoutTest, ARectangleOverlapsOnlyTouchAreasThatAreShownWhereItLies) {
+    LoadObjects(R"(
+Root:
+  Panel: {}
+  children:
+    Button: {Widget: {size: [100, 40], anchor: BottomRight}, TouchArea: {}}
+    Picture: {Widget: {size: [100, 40], anchor: BottomLeft}}
+    Hidden: {active: false, Widget: {size: 200, anchor: TopLeft}, TouchArea: {}}
+    Window:
+      Panel: {size: 100, anchor: Top, clip: true}
+      children:
+        Half Out: {position: [0, -60], Widget: {size: 50}, TouchArea: {}}
+)");
+    const struct {
+        Rect rect;
+        const char* overlapped;
+    } cases[] = {
+        {{1150, 30, 40, 20}, "Button"},  // wholly on it
+        {{1100, 0, 81, 10}, "Button"},   // by one pixel
+        {{1100, 0, 80, 10}, nullptr},    // edge to edge
+        {{0, 0, 100, 40}, nullptr},      // a picture takes no touches
+        {{0, 680, 100, 40}, nullptr},    // nor does what is hidden
+        {{615, 590, 50, 20}, nullptr},   // nor the part that its window clips away
+        {{615, 625, 50, 5}, "Half Out"}, // but the part that the window shows
+    };
+    for (const auto& [rect, overlapped] : cases) {
+        const Ref<Object> found = Canvas::ObjectOverlapping(rect);
+        EXPECT_EQ(found ? found->name : "", overlapped ? overlapped : "") << rect.x << ", " << rect.y;
+    }
+}
+
 TEST_F(LayoutTest, ATableFitsItsActiveChildrenAndAGridFillsRowsFromTheTop) {
     LoadObjects(R"(
 Root:

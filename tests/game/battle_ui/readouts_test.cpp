@@ -269,6 +269,31 @@ TEST_F(ReadoutTest, UnitInfoWordsTheSpecialCases) {
     EXPECT_EQ(info.shortRangeBandLbl->text, "-");
 }
 
+TEST_F(ReadoutTest, UnitInfoSaysNoneWhereAUnitHasNoSkills) {
+    Start();
+    UIWidgetsUnitInfo& info = *Hub().uiUnitInfo;
+    UnitQN& unit = *UnitAt(1, 0);
+    const auto shownSkills = [&] {
+        return std::ranges::count_if(info.abilityItems,
+                                     [](const EffectItem& item) { return item.rootObj->IsActiveSelf(); });
+    };
+    unit.unitAbilityList.clear();
+    unit.unitPassiveAbilityList.clear();
+    info.Show(unit);
+    EXPECT_EQ(info.passiveEffectLbl->text, "None");
+    EXPECT_TRUE(info.noSkillsObj->IsActiveSelf());
+    EXPECT_EQ(shownSkills(), 0);
+
+    const std::vector<AbilityPtr>& skills = Hero(0)->unitAbilityList;
+    ASSERT_GE(skills.size(), 2);
+    unit.unitAbilityList = {skills[0]};
+    unit.unitPassiveAbilityList = {skills[1]};
+    info.Show(unit);
+    EXPECT_EQ(info.passiveEffectLbl->text, "- " + skills[1]->name + "[-]\n");
+    EXPECT_FALSE(info.noSkillsObj->IsActiveSelf());
+    EXPECT_EQ(shownSkills(), 1);
+}
+
 TEST_F(ReadoutTest, EachShortcutToTheUnitInfoOpensItForItsOwnUnit) {
     Start();
     GridManager::instance->selectedEnemyUnit = UnitAt(1, 0);

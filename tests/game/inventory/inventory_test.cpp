@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
+#include "game/inventory/hero_stat_panel.h"
 #include "game/inventory/shop_inventory_manager.h"
 #include "game/party/heroes.h"
 #include "game/units/unit_qn.h"
@@ -191,7 +192,9 @@ TEST_F(InventoryTest, AnAbsentHerosItemsStillMoveAndChangeNobody) {
     EXPECT_TRUE(Worn(5, GearSlot::Boot)->ObservedItem());
     Worn(5, GearSlot::Boot)->VirtualClick();
     EXPECT_EQ(FindHero(1)->fullHP, life);
+    // Nobody stands there, and nobody fell there.
     EXPECT_EQ(Stat("Life"), "-");
+    EXPECT_FALSE(Inventory()->statPanel->absentNote->IsActiveSelf());
 }
 
 TEST_F(InventoryTest, InitialEquipmentSkipsBrokenItemsAndIsAppliedOnce) {

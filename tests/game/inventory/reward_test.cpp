@@ -146,8 +146,16 @@ TEST_F(RewardTest, ChangingGearNeitherKillsAWoundedHeroNorRaisesAFallenOne) {
     inventory->EquipPlayerEquipment(jack, 1);
     EXPECT_FALSE(wounded->IsDestroyed());
     EXPECT_TRUE(fallen->IsDestroyed());
+    // In place of figures that it no longer has, the panel says what became of the hero.
+    HeroStatPanel& panel = *inventory->statPanel;
     inventory->UpdateUnitDisplayStats(1);
-    EXPECT_EQ(inventory->statPanel->values.at(HeroStatPanel::Line::Life)->text, "-");
+    EXPECT_FALSE(panel.lines->IsActiveSelf());
+    EXPECT_TRUE(panel.absentNote->IsActiveSelf());
+    EXPECT_NE(panel.absentNote->Get<Label>()->text.find("Knocked out"), std::string::npos);
+    inventory->UpdateUnitDisplayStats(0);
+    EXPECT_TRUE(panel.lines->IsActiveSelf());
+    EXPECT_FALSE(panel.absentNote->IsActiveSelf());
+    EXPECT_EQ(panel.values.at(HeroStatPanel::Line::Life)->text, std::to_string(wounded->fullHP));
 }
 
 TEST_F(RewardTest, NoRunOfClicksOnTheSpoilsMakesOrLosesAnything) {

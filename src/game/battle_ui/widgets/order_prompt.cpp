@@ -1,6 +1,8 @@
 #include "game/battle_ui/widgets/order_prompt.h"
 
+#include "engine/core/screen.h"
 #include "engine/data/schema.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/unit_control.h"
@@ -16,8 +18,14 @@ namespace {
 
 const RegisterComponents<OrderPrompt> registered;
 
-/// Below the tile, and below the life bar of whoever stands there.
-constexpr Vec2 kPromptOffset{0, -40};
+/// Below the tile, and below the life bar of whoever stands there; where that would cover the interface, above the
+/// tile.
+constexpr Vec2 kBelowTile{0, -40};
+constexpr Vec2 kAboveTile{0, 70};
+/// Failing both, the prompt below the tile slides out from under what it covers, at most this often.
+constexpr int kMostSlides = 6;
+/// Between the prompt and what it slid away from, in pixels.
+constexpr float kSlideMargin = 4;
 
 enum class Order { None, Move, Attack, Skill };
 /// By `Order`.
@@ -32,6 +40,29 @@ Order OrderOn(Ref<Tile> tile) {
     }
     if (tile->attackableToSelected && tile->unit) return Order::Attack;
     return tile->walkableToSelected ? Order::Move : Order::None;
+}
+
+/// Across the screen towards its middle, as far as takes `rect` off `cover`. The controls stand in columns along
+/// the sides, so that a move across leaves them all behind.
+Vec2 SlideOff(Rect rect, Rect cover) {
+    const bool rightwards = rect.Center().x < Screen::Size().x / 2;
+    return {rightwards ? cover.Max().x - rect.x + kSlideMargin : cover.x - rect.Max().x - kSlideMargin, 0};
+}
+
+/// Pins the prompt by the tile where it covers no control or panel; the layout keeps it on the screen.
+bool PlacePrompt(Ref<Object> prompt, Ref<Tile> tile) {
+    if (!PinToWorld(prompt, tile->pos, kBelowTile)) return false;
+    if (!Canvas::ObjectOverlapping(Canvas::ScreenRect(prompt))) return true;
+    PinToWorld(prompt, tile->pos, kAboveTile);
+    if (!Canvas::ObjectOverlapping(Canvas::ScreenRect(prompt))) return true;
+    PinToWorld(prompt, tile->pos, kBelowTile);
+    for (int slides = 0; slides < kMostSlides; ++slides) {
+        const Rect rect = Canvas::ScreenRect(prompt);
+        const Ref<Object> cover = Canvas::ObjectOverlapping(rect);
+        if (!cover) break;
+        Canvas::MoveTo(prompt, rect.Center() + SlideOff(rect, Canvas::ScreenRect(cover)));
+    }
+    return true;
 }
 
 /// Null withdraws the offer.
@@ -73,9 +104,8 @@ void OrderPrompt::OnLateFrame() {
     const Ref<Tile> tile = MarkedTile();
     const Order order = OrderOn(tile);
     OfferMove(order == Order::Move ? tile : nullptr);
-    const bool isShown = order != Order::None && PinToWorld(promptLbl->object(), tile->pos, kPromptOffset);
-    promptLbl->object().SetActive(isShown);
-    if (isShown) promptLbl->text = kPrompts.at(static_cast<std::size_t>(order));
+    if (order != Order::None) promptLbl->text = kPrompts.at(static_cast<std::size_t>(order));
+    promptLbl->object().SetActive(order != Order::None && PlacePrompt(promptLbl->object(), tile));
 }
 
 } // namespace sixfold

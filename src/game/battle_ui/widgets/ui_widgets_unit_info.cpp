@@ -25,6 +25,8 @@ const RegisterComponents<UIWidgetsUnitInfo> registered;
 constexpr int kEffectColumns = 5;
 constexpr int kEffectSlots = 25;
 constexpr float kEffectSpacing = 75;
+/// What an empty list of skills reads.
+constexpr const char* kNoneListed = "None";
 /// A cost above this stands for an action that the unit cannot take at all.
 constexpr int kHighestCost = 999;
 
@@ -65,6 +67,7 @@ void UIWidgetsUnitInfo::Describe(Schema<UIWidgetsUnitInfo>& schema) {
         .Field("tooltipObj", &UIWidgetsUnitInfo::tooltipObj)
         .Field("effectItems", &UIWidgetsUnitInfo::effectItems)
         .Field("abilityItems", &UIWidgetsUnitInfo::abilityItems)
+        .Field("noSkillsObj", &UIWidgetsUnitInfo::noSkillsObj)
         .Field("lbTooltip", &UIWidgetsUnitInfo::lbTooltip)
         .Field("lbSkillNameTooltip", &UIWidgetsUnitInfo::lbSkillNameTooltip)
         .Field("spIcon", &UIWidgetsUnitInfo::spIcon)
@@ -216,8 +219,9 @@ void UIWidgetsUnitInfo::ShowActions(UnitQN& unit) {
 void UIWidgetsUnitInfo::ShowIcons(UnitQN& unit) {
     std::string passives;
     for (const AbilityPtr& passive : unit.unitPassiveAbilityList) passives += "- " + passive->name + "[-]\n";
-    SetText(passiveEffectLbl, passives);
+    SetText(passiveEffectLbl, passives.empty() ? kNoneListed : passives);
     FillIcons(abilityItems, unit.unitAbilityList);
+    SetShown(noSkillsObj, unit.unitAbilityList.empty());
     const auto effects = unit.GetAllActiveEffect();
     effectBoxObj->SetActive(!effects.empty());
     if (effects.empty()) Log::Debug("Switching off active effect box");

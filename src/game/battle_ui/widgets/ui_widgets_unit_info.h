@@ -32,6 +32,8 @@ public:
     Ref<Object> effectBoxObj, tooltipObj;
     /// Content gives the first effect item; the rest of the grid is copied from it.
     std::vector<EffectItem> effectItems, abilityItems;
+    /// Stands in the list of skills for a unit that has none.
+    Ref<Object> noSkillsObj;
     Ref<Label> lbTooltip, lbSkillNameTooltip;
 
     Ref<Sprite> spIcon;
