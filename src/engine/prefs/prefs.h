@@ -50,8 +50,12 @@ PrefStore& FilePrefs();
 /// notice and the next save tries again.
 void SavePrefs();
 
-/// What the player must be told about the save file (it was damaged, it cannot be written) since the last call.
+/// What the player must be told about the save file (it was damaged, it cannot be written) since the last call. The
+/// game shows these in its own window; each is also written to the terminal as it is told.
 std::vector<std::string> TakeSaveNotices();
+bool HasSaveNotices();
+/// Tells the player something about the save file.
+void AddSaveNotice(std::string notice);
 
 class SaveFileInUse : public std::runtime_error {
 public:

@@ -32,7 +32,7 @@ std::vector<std::string> notices;
 
 void Notify(std::string notice) {
     Log::Error(notice);
-    notices.push_back(std::move(notice));
+    AddSaveNotice(std::move(notice));
 }
 
 struct SqlError : std::runtime_error {
@@ -254,5 +254,12 @@ void SavePrefs() {
 }
 
 std::vector<std::string> TakeSaveNotices() { return std::exchange(notices, {}); }
+
+bool HasSaveNotices() { return !notices.empty(); }
+
+void AddSaveNotice(std::string notice) {
+    fmt::print(stderr, "{}\n", notice);
+    notices.push_back(std::move(notice));
+}
 
 } // namespace sixfold
