@@ -21,3 +21,6 @@ add_test(NAME monkey COMMAND playtest --seed 7 monkey --inputs 5000)
 # The real program in a virtual screen, alone so that its waits hold.
 add_test(NAME real_window COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/real_window.sh $<TARGET_FILE:sixfold>)
 set_tests_properties(real_window PROPERTIES RUN_SERIAL TRUE)
+# A start that cannot go on, told in a window of its own.
+add_test(NAME start_failure COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/start_failure.sh $<TARGET_FILE:sixfold>)
+set_tests_properties(start_failure PROPERTIES RUN_SERIAL TRUE)
