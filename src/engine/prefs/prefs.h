@@ -51,10 +51,10 @@ PrefStore& FilePrefs();
 void SavePrefs();
 
 /// What the player must be told about the save file (it was damaged, it cannot be written) since the last call. The
-/// game shows these in its own window; each is also written to the terminal as it is told.
+/// game shows these in a window of its own kit.
 std::vector<std::string> TakeSaveNotices();
 bool HasSaveNotices();
-/// Tells the player something about the save file.
+/// One more for the player, which is also written to the terminal at once.
 void AddSaveNotice(std::string notice);
 
 class SaveFileInUse : public std::runtime_error {
