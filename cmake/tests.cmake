@@ -23,3 +23,8 @@ add_test(NAME real_window COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/real_window.s
 set_tests_properties(real_window PROPERTIES RUN_SERIAL TRUE)
 add_test(NAME full_screen COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/full_screen.sh $<TARGET_FILE:sixfold>)
 set_tests_properties(full_screen PROPERTIES RUN_SERIAL TRUE)
+# A start that cannot go on, told in a window of its own.
+add_test(NAME start_failure COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/start_failure.sh $<TARGET_FILE:sixfold>)
+set_tests_properties(start_failure PROPERTIES RUN_SERIAL TRUE)
+add_test(NAME quit_unsaved COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/quit_unsaved.sh $<TARGET_FILE:sixfold>)
+set_tests_properties(quit_unsaved PROPERTIES RUN_SERIAL TRUE)

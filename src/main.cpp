@@ -8,6 +8,7 @@
 #include "engine/data/content_index.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
+#include "engine/platform/failure_window.h"
 #include "engine/platform/folders.h"
 #include "game/campaign/scene_flow.h"
 
@@ -50,6 +51,8 @@ int main(int count, char** words) {
         return sixfold::Main(count, words);
     } catch (const std::exception& error) {
         std::cerr << "sixfold: " << error.what() << '\n';
+        // Started from the desktop, there is no terminal to read.
+        sixfold::ShowStartFailure(error.what());
         return 1;
     }
 }

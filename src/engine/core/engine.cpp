@@ -87,6 +87,8 @@ void Engine::Step(float realSeconds) {
 
 void Engine::RequestQuit() { quitRequested = true; }
 
+void Engine::WithdrawQuit() { quitRequested = false; }
+
 bool Engine::IsQuitRequested() { return quitRequested; }
 
 } // namespace sixfold

@@ -45,6 +45,8 @@ public:
     void Step(float realSeconds);
 
     static void RequestQuit();
+    /// The game goes on after all, as if the quit had never been asked for.
+    static void WithdrawQuit();
     static bool IsQuitRequested();
 
 private:

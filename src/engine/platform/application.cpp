@@ -69,14 +69,19 @@ void Application::SaveScreenshot(const std::string& path) {
         throw PlatformError("cannot write " + path + ": " + SDL_GetError());
 }
 
-void Application::ShowSaveNotices() {
-    for (const std::string& notice : TakeSaveNotices()) {
-        std::fprintf(stderr, "%s\n", notice.c_str());
-        window_->Tell(notice);
+void Application::Run() {
+    for (bool toldAtQuit = false;;) {
+        PlayUntilQuit();
+        // Saved here, while the game can still say that it failed. It then goes on until the player has read why and
+        // quits again, which ends it whether that save fails or not.
+        SavePrefs();
+        if (toldAtQuit || !HasSaveNotices()) return;
+        toldAtQuit = true;
+        Engine::WithdrawQuit();
     }
 }
 
-void Application::Run() {
+void Application::PlayUntilQuit() {
     WallClock::time_point lastFrame = WallClock::now();
     while (!Engine::IsQuitRequested()) {
         window_->PumpEvents();
@@ -90,12 +95,8 @@ void Application::Run() {
         renderer_->DrawFrame();
         renderer_->CopyFrameToWindow();
         window_->Present();
-        ShowSaveNotices();
         std::this_thread::sleep_until(now + kShortestFrame);
     }
-    // Saved here, while there is still a window in which to say that it failed.
-    SavePrefs();
-    ShowSaveNotices();
 }
 
 } // namespace sixfold

@@ -59,7 +59,7 @@ public:
 
 private:
     void OpenSurface();
-    void ShowSaveNotices();
+    void PlayUntilQuit();
 
     ApplicationSettings settings_;
     std::unique_ptr<Window> window_;

@@ -155,9 +155,7 @@ bool Window::IsMinimised() const { return SDL_GetWindowFlags(window_) & SDL_WIND
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
-void Window::Tell(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, Device::Current().productName.c_str(), message.c_str(), window_);
-    Input::Post(ReleaseAllEvent{});
-}
+// Not the system's message box, which needs fonts that many systems lack and takes the press that closes it.
+void Window::Tell(const std::string& message) { AddSaveNotice(message); }
 
 } // namespace sixfold

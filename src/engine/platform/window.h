@@ -20,7 +20,7 @@ public:
     void PumpEvents();
     bool IsMinimised() const;
     void Present();
-    /// Shows a message and waits until the player has read it.
+    /// Gives a message about the saves to the game, which shows it over the screen until the player has read it.
     void Tell(const std::string& message);
 
 private:

@@ -50,8 +50,12 @@ PrefStore& FilePrefs();
 /// notice and the next save tries again.
 void SavePrefs();
 
-/// What the player must be told about the save file (it was damaged, it cannot be written) since the last call.
+/// What the player must be told about the save file (it was damaged, it cannot be written) since the last call. The
+/// game shows these in a window of its own kit.
 std::vector<std::string> TakeSaveNotices();
+bool HasSaveNotices();
+/// One more for the player, which is also written to the terminal at once.
+void AddSaveNotice(std::string notice);
 
 class SaveFileInUse : public std::runtime_error {
 public:

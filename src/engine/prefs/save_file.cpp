@@ -32,7 +32,7 @@ std::vector<std::string> notices;
 
 void Notify(std::string notice) {
     Log::Error(notice);
-    notices.push_back(std::move(notice));
+    AddSaveNotice(std::move(notice));
 }
 
 struct SqlError : std::runtime_error {
@@ -115,13 +115,16 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
-/// A kill at any moment leaves `to` as it was or as a whole copy.
+/// A kill at any moment leaves `to` as it was or as a whole copy. A copy that fails, as on a full disk, is removed.
 bool CopyWhole(const std::string& from, const std::string& to) {
     std::error_code error;
     const std::string partial = to + ".partial";
     fs::copy_file(from, partial, fs::copy_options::overwrite_existing, error);
     if (!error) fs::rename(partial, to, error);
-    return !error;
+    if (!error) return true;
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    return false;
 }
 
 std::string UnusedPathBeside(const std::string& path) {
@@ -178,6 +181,7 @@ void SaveFile::Recover() {
     // The damaged file is copied and then replaced, so that a kill in between does not look like a first start.
     std::error_code error;
     fs::copy_file(path_, aside, error);
+    if (std::error_code ignored; error) fs::remove(aside, ignored); // A disk too full for the copy keeps no half of it.
     if (!error && !(hasBackup && CopyWhole(BackupPath(), path_))) fs::remove(path_, error);
 
     std::string notice = "Your save file was damaged. ";
@@ -250,5 +254,12 @@ void SavePrefs() {
 }
 
 std::vector<std::string> TakeSaveNotices() { return std::exchange(notices, {}); }
+
+bool HasSaveNotices() { return !notices.empty(); }
+
+void AddSaveNotice(std::string notice) {
+    fmt::print(stderr, "{}\n", notice);
+    notices.push_back(std::move(notice));
+}
 
 } // namespace sixfold

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,6 +178,47 @@ TEST_F(SaveFileTest, AFailedWriteIsToldOnceAndTheNextSaveMakesUpForIt) {
     }
     const SaveFile saves(folder.Path());
     EXPECT_EQ(Prefs().GetInt("first") + Prefs().GetInt("second"), 3);
+}
+
+TEST_F(SaveFileTest, AFullDiskLeavesNoHalfCopyBehind) {
+    Store(1);
+    Store(2); // Takes a backup, so that a damaged start has one to restore.
+    // No file may grow past `room` bytes, as on a disk with that much left.
+    const auto startWithRoomFor = [this](std::uintmax_t room) {
+        rlimit original{};
+        getrlimit(RLIMIT_FSIZE, &original);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{.rlim_cur = room, .rlim_max = original.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        {
+            const SaveFile saves(folder.Path());
+            TakeSaveNotices();
+        }
+        setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, oldHandler);
+    };
+    const auto leftovers = [this] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            const bool isWhole = name == SaveFile::kFileName || name.ends_with(".backup") ||
+                                 (name.find(".damaged-") != std::string::npos && fs::file_size(entry) > 0);
+            if (!isWhole) found.push_back(name);
+        }
+        return found;
+    };
+
+    // A sound start copies the file to the backup.
+    startWithRoomFor(0);
+    EXPECT_THAT(leftovers(), IsEmpty());
+    // A damaged one sets it aside, which fits, and copies the backup back, which does not.
+    fs::resize_file(path, fs::file_size(path) / 2);
+    startWithRoomFor(fs::file_size(path));
+    EXPECT_THAT(leftovers(), IsEmpty());
+    // Here not even the damaged file fits beside itself.
+    std::ofstream(path) << std::string(9000, 'x');
+    startWithRoomFor(0);
+    EXPECT_THAT(leftovers(), IsEmpty());
 }
 
 TEST_F(SaveFileTest, EverySceneChangeCommitsWhatAKillWouldLose) {
