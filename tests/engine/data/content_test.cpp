@@ -112,6 +112,8 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsLine) {
         {"base: Missing", "there is no template 'Missing'"},
         {"base: Case 17", "starts from or contains itself"},
         {"layer: 32", "a layer is"},
+        {"children: {Cell $i: {repeat: -1}}", "repeat is -1, not 0 to 1000"},
+        {"children: {Cell $i: {repeat: 100000000}}", "repeat is 100000000"},
         {"Gadget: {text: a]}", ""},
     };
     int number = 0;

@@ -1,6 +1,7 @@
 // Counts, indices and lengths in a save that no game could have written: each is told to the player and sizes nothing.
 #include "engine/prefs/prefs.h"
 #include "game/battle/global_stats_qn.h"
+#include "game/inventory/item_keys.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +37,22 @@ TEST_F(SavedCountsTest, AWholePartyListLoadsAsSavedWithoutANotice) {
     GlobalStatsQN::LoadData();
     EXPECT_THAT(GlobalStatsQN::playerUnitIDList, ElementsAre(10, 11, 12, 13, 14, 15));
     EXPECT_THAT(TakeSaveNotices(), IsEmpty());
+}
+
+TEST_F(SavedCountsTest, ABackpackThatNoHeroCouldCarryReadsAsEmptyAndIsTold) {
+    const HeroItemKeys stores[] = {HeroItemKeys::InActiveSlot(1), HeroItemKeys::InShopStore(2)};
+    for (const HeroItemKeys& keys : stores) {
+        for (const int count : {1001, INT_MAX, -5}) {
+            SCOPED_TRACE(keys.Quantity() + " " + std::to_string(count));
+            Prefs().SetInt(keys.Quantity(), count);
+            EXPECT_EQ(keys.SavedQuantity(), 0);
+            EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr(std::to_string(count))));
+            Restart();
+        }
+        Prefs().SetInt(keys.Quantity(), 20);
+        EXPECT_EQ(keys.SavedQuantity(), 20);
+        EXPECT_THAT(TakeSaveNotices(), IsEmpty());
+    }
 }
 
 } // namespace
