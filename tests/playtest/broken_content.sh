@@ -20,6 +20,7 @@ cases=(
     "a negative repeat|sed -i 's#{repeat: 6, base: Slots/Hero}#{repeat: -2, base: Slots/Hero}#' scenes/slots.yaml|scenes/slots.yaml:[0-9]+: repeat is -2, not 0 to 1000|1"
     "a huge repeat|sed -i 's#{repeat: 6, base: Slots/Hero}#{repeat: 100000000, base: Slots/Hero}#' scenes/slots.yaml|scenes/slots.yaml:[0-9]+: repeat is 100000000|1"
     "a range written backwards|sed -i 's/HPDamage 5[.][.]8, Stun/HPDamage 8..-5, Stun/' abilities/heroes.yaml|abilities/heroes.yaml:[0-9]+: the range 8..-5 runs backwards|1"
+    "a model with endless copies|sed -i 's/sides: 4, copies: 28,/sides: 4, copies: 100000000,/' props/furniture.yaml|props/furniture.yaml:[0-9]+: 100000000 is not within 0..256|2"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r what breakage expected most <<<"$entry"
