@@ -1,9 +1,16 @@
 // Counts, indices and lengths in a save that no game could have written: each is told to the player and sizes nothing.
+#include "engine/core/lists.h"
 #include "engine/prefs/prefs.h"
 #include "game/battle/global_stats_qn.h"
+#include "game/campaign/slot_keys.h"
+#include "game/grid/grid_manager.h"
+#include "game/grid/tile.h"
 #include "game/inventory/item_keys.h"
-#include "support/engine_test.h"
+#include "game/units/ability_manager_qn.h"
+#include "game/units/unit_qn.h"
+#include "support/battle_fixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -53,6 +60,32 @@ TEST_F(SavedCountsTest, ABackpackThatNoHeroCouldCarryReadsAsEmptyAndIsTold) {
         EXPECT_EQ(keys.SavedQuantity(), 20);
         EXPECT_THAT(TakeSaveNotices(), IsEmpty());
     }
+}
+
+class SavedBattleCountsTest : public BattleTest {
+protected:
+    SavedBattleCountsTest() { withScreens = true; }
+};
+
+TEST_F(SavedBattleCountsTest, AnEffectCountPastWhatAUnitCarriesIsToldAndNoneOfItComesBack) {
+    AddContent("ability Rot: {ID: 900, like: Curse, effects: [HPDamage 1 flat for 9]}");
+    Restart();
+    const std::string scene = LoadLevel(R"(
+        board: {map: "P # a"}
+        units: {a: Post})");
+    BeginFight();
+    UnitAt(2, 0)->ApplyAbility(AbilityManagerQN::GetUnitAbility(900));
+    EndTurn();
+    const int tile = IndexOf(GridManager::GetAllTiles(), At(2, 0));
+    const std::string key = SlotKey(fmt::format(" Tile {} Unit Active Ability Effect Count", tile));
+    ASSERT_EQ(FilePrefs().GetInt(key), 1);
+    FilePrefs().SetInt(key, INT_MAX);
+
+    Restart(2);
+    LoadScene(scene);
+    BeginFight();
+    EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr(key + "\" holds 2147483647")));
+    EXPECT_THAT(UnitAt(2, 0)->activeUnitAbilityEffectList, IsEmpty());
 }
 
 } // namespace
