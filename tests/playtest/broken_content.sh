@@ -21,6 +21,7 @@ cases=(
     "a huge repeat|sed -i 's#{repeat: 6, base: Slots/Hero}#{repeat: 100000000, base: Slots/Hero}#' scenes/slots.yaml|scenes/slots.yaml:[0-9]+: repeat is 100000000|1"
     "a range written backwards|sed -i 's/HPDamage 5[.][.]8, Stun/HPDamage 8..-5, Stun/' abilities/heroes.yaml|abilities/heroes.yaml:[0-9]+: the range 8..-5 runs backwards|1"
     "a model with endless copies|sed -i 's/sides: 4, copies: 28,/sides: 4, copies: 100000000,/' props/furniture.yaml|props/furniture.yaml:[0-9]+: 100000000 is not within 0..256|2"
+    "scenery strewn without end|sed -i 's/density: 9, distance: \[0.05, 12\]/density: 9, distance: [0.05, 100000]/' biomes/places.yaml|biomes/places.yaml:[0-9]+: scenery can lie no further than 200|2"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r what breakage expected most <<<"$entry"
