@@ -4,6 +4,8 @@
 #include "engine/data/content_library.h"
 #include "engine/prefs/prefs.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 
 namespace sixfold {
@@ -84,6 +86,16 @@ std::vector<std::string> Scenes::Names() { return ContentLibrary::Current().Scen
 void Scenes::KeepAcrossScenes(Ref<Object> object) { World::MakePersistent(*object->Root()); }
 
 Ref<Object> Templates::Find(std::string_view path) { return ContentLibrary::Current().FindTemplate(path); }
+
+Ref<Object> Templates::Need(std::string_view path) {
+    const Ref<Object> found = Find(path);
+    if (!found) FailNeed(path);
+    return found;
+}
+
+void Templates::FailNeed(std::string_view path) {
+    throw ContentError(fmt::format("the game needs the template '{}', which no file has as it should be", path));
+}
 
 std::vector<std::string> Templates::Paths(std::string_view prefix) {
     std::vector<std::string> paths = ContentLibrary::Current().TemplatePaths();

@@ -39,8 +39,18 @@ public:
         const Ref<Object> found = Find(path);
         return found ? found->Get<T>() : nullptr;
     }
+    /// A template that the code relies on. A missing one, or one without a `T`, is a `ContentError` that names it.
+    static Ref<Object> Need(std::string_view path);
+    template <class T> static Ref<T> Need(std::string_view path) {
+        const Ref<T> found = Need(path)->Get<T>();
+        if (!found) FailNeed(path);
+        return found;
+    }
     /// In the order of the content's files and entries.
     static std::vector<std::string> Paths(std::string_view prefix = "");
+
+private:
+    [[noreturn]] static void FailNeed(std::string_view path);
 };
 
 } // namespace sixfold

@@ -15,6 +15,9 @@ std::map<std::string_view, void (*)(Problems&)>& Checks() {
 class Checker {
 public:
     Problems Run() {
+        for (const std::string& file : library_.Index().EmptyFiles()) {
+            problems_.lines.push_back(file + ":1: the file holds no entries");
+        }
         for (const std::string& path : library_.TemplatePaths()) {
             Attempt(library_.TemplateSource(path).value(), [&] { CheckTemplate(path); });
         }

@@ -80,6 +80,16 @@ ContentIndex::Slice& ContentIndex::AddEntry(std::string_view heading, const Slic
     return entry->second;
 }
 
+std::vector<std::string> ContentIndex::EmptyFiles() const {
+    std::vector<bool> held(files_.size());
+    for (const auto& [heading, slice] : slices_) held[slice.file] = true;
+    std::vector<std::string> empty;
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (!held[i]) empty.push_back(files_[i].name);
+    }
+    return empty;
+}
+
 std::vector<std::string> ContentIndex::Names(std::string_view kind) const {
     std::vector<std::string> names;
     for (const Key& key : keys_) {

@@ -24,6 +24,8 @@ public:
     void AddText(std::string yaml, const std::string& file = "<text>");
 
     int FileCount() const { return static_cast<int>(files_.size()); }
+    /// The files that hold no entry at all, which is never meant.
+    std::vector<std::string> EmptyFiles() const;
     /// In the order of files and entries.
     const std::vector<Key>& Keys() const { return keys_; }
     std::vector<std::string> Names(std::string_view kind) const;

@@ -20,10 +20,20 @@ std::vector<DataNode> BasesOf(const DataNode& data) {
     return base.IsScalar() ? std::vector{base} : base.Items();
 }
 
+/// More copies of one child than any screen or board could show.
+constexpr int kMostRepeats = 1000;
+
+int RepeatsOf(const DataNode& child) {
+    const DataNode& repeat = child["repeat"];
+    const int count = repeat.AsInt();
+    if (count < 0 || count > kMostRepeats) repeat.Fail(fmt::format("repeat is {}, not 0 to {}", count, kMostRepeats));
+    return count;
+}
+
 /// The parameters of each copy of a child with `repeat` or `each`.
 std::vector<DataNode> RowsOf(const DataNode& child) {
     std::vector<DataNode> rows = child["each"].Items();
-    if (child.Has("repeat")) rows.resize(static_cast<std::size_t>(std::max(child["repeat"].AsInt(), 0)));
+    if (child.Has("repeat")) rows.resize(static_cast<std::size_t>(RepeatsOf(child)));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].Set("i", DataNode::Scalar(std::to_string(i), child));
         rows[i].Set("n", DataNode::Scalar(std::to_string(i + 1), child));

@@ -52,6 +52,20 @@ public:
         return *this;
     }
 
+    /// A whole number that sizes a loop or a list, which content may set only within `least`..`most`.
+    template <class Owner> Schema& Field(std::string_view name, int Owner::*member, int least, int most) {
+        Field(name, member);
+        info_.fields.back().read = [member, least, most](void* self, const DataNode& node, const ReadContext&) {
+            const int value = node.AsInt();
+            if (value < least || value > most) {
+                node.Fail(std::to_string(value) + " is not within " + std::to_string(least) + ".." +
+                          std::to_string(most));
+            }
+            static_cast<T*>(self)->*member = value;
+        };
+        return *this;
+    }
+
     /// An operation that content can bind. It takes nothing, one `bool`, `int`, `float` or string, or the sending
     /// object as a `Ref<Object>`.
     template <class Result, class Owner, class... Param>

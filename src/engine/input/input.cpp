@@ -1,10 +1,17 @@
 #include "engine/input/input.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/data/content_check.h"
+#include "engine/data/content_index.h"
 #include "engine/data/schema.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <deque>
+#include <set>
 
 namespace sixfold {
 namespace {
@@ -154,6 +161,33 @@ State state;
 const FrameSystem inputSystem(Phase::Input, "input", [] { state.BeginFrame(); });
 const RestartHook resetInput([] { state = {}; });
 
+std::vector<std::string_view>& DeclaredNames() {
+    static std::vector<std::string_view> names;
+    return names;
+}
+
+/// Every name that the code asks for is bound. The bindings sit together, so one that is missing is told where they
+/// are; without any at all there is one line, not one for each name.
+void CheckBindings(Problems& problems) {
+    const std::vector<std::string> bound = Assets<InputBinding>::Names();
+    std::set<std::string_view> unbound;
+    for (const std::string_view name : InputName::All()) {
+        if (!Contains(bound, name)) unbound.insert(name);
+    }
+    if (unbound.empty()) return;
+    if (bound.empty()) {
+        problems.Add(fmt::format("there is no input entry at all, and the game asks for {}: {}", unbound.size(),
+                                 fmt::join(unbound, ", ")));
+        return;
+    }
+    const std::string where = ContentIndex::Current().Where(InputBinding::kKind, bound.front());
+    for (const std::string_view name : unbound) {
+        problems.lines.push_back(fmt::format("{}: the game asks for the input '{}', which is not bound", where, name));
+    }
+}
+
+const ContentCheck bindings("inputs", CheckBindings);
+
 const InputBinding& BindingOf(std::string_view name) {
     static const InputBinding kUnbound;
     if (const auto binding = Assets<InputBinding>::Find(name)) return *binding;
@@ -186,6 +220,12 @@ ButtonState PositiveSide(const InputBinding& binding) {
 }
 
 } // namespace
+
+InputName::InputName(std::string_view name) : name_(name) { DeclaredNames().push_back(name); }
+
+const std::vector<std::string_view>& InputName::All() { return DeclaredNames(); }
+
+bool Input::IsBound(std::string_view name) { return static_cast<bool>(Assets<InputBinding>::Find(name)); }
 
 void Input::Post(InputEvent event) { state.queue.push_back(std::move(event)); }
 

@@ -26,6 +26,19 @@ struct ButtonState {
     bool released = false; ///< Came up in this frame.
 };
 
+/// The name of a button or axis that the code asks for. Each is declared at namespace scope, so that the content check
+/// can find every one of them bound before anyone presses it.
+class InputName {
+public:
+    explicit InputName(std::string_view name);
+    std::string_view Text() const { return name_; }
+    /// Every name declared, in no particular order.
+    static const std::vector<std::string_view>& All();
+
+private:
+    std::string_view name_;
+};
+
 /// The state of all input in this frame, derived from the events posted before it.
 class Input {
 public:
@@ -48,8 +61,12 @@ public:
     static bool AnyPressed();
 
     /// The named buttons and axes, bound by the content's `input` entries. An unknown name is a fault.
+    static ButtonState Button(const InputName& name) { return Button(name.Text()); }
+    static float Axis(const InputName& name) { return Axis(name.Text()); }
+    /// The same for a name that the content gives, which its component checks with `IsBound`.
     static ButtonState Button(std::string_view name);
     static float Axis(std::string_view name);
+    static bool IsBound(std::string_view name);
 
     /// While a text field has the keyboard, keys read as idle, named or not; `Events` still has them.
     static void SetTyping(bool typing);

@@ -10,6 +10,9 @@ namespace {
 
 const RegisterComponents<SphereCollider, BoxCollider, PrismCollider> registered;
 
+/// Far more than any prism needs to stand for a round obstacle.
+constexpr int kMostSides = 64;
+
 /// The stretch of a ray that lies behind every face given so far.
 class RayClip {
 public:
@@ -86,7 +89,7 @@ Vec3 BoxCollider::ClosestPoint(Vec3 point) const {
 
 void PrismCollider::Describe(Schema<PrismCollider>& schema) {
     schema.Inherit<Collider>()
-        .Field("sides", &PrismCollider::sides)
+        .Field("sides", &PrismCollider::sides, 0, kMostSides)
         .Field("radius", &PrismCollider::radius)
         .Field("height", &PrismCollider::height)
         .Field("axis", &PrismCollider::axis);

@@ -1,5 +1,7 @@
 #include "engine/prefs/prefs.h"
 
+#include <string>
+
 namespace sixfold {
 namespace {
 
@@ -23,6 +25,14 @@ float PrefStore::GetFloat(std::string_view key, float fallback) const {
 std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
     const auto* value = Find<std::string>(values_, key);
     return value ? *value : std::string(fallback);
+}
+
+int PrefStore::GetCount(std::string_view key, int most, int fallback) const {
+    const auto* value = Find<int>(values_, key);
+    if (!value) return fallback;
+    if (*value >= 0 && *value <= most) return *value;
+    NoticeDamagedValue(key, std::to_string(*value));
+    return fallback;
 }
 
 void PrefStore::Set(std::string_view key, Value value) {

@@ -19,6 +19,9 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    /// A count, index or length, which the game can hold no more than `most` of. A value outside 0..most is damaged
+    /// data: the player is told of it and it reads as `fallback`, so that nothing is sized by it.
+    int GetCount(std::string_view key, int most, int fallback = 0) const;
     bool HasKey(std::string_view key) const { return values_.contains(key); }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -49,6 +52,9 @@ PrefStore& FilePrefs();
 /// Commits both stores in one transaction, as every scene change and quit does. After a failure the player gets a
 /// notice and the next save tries again.
 void SavePrefs();
+
+/// Tells the player that the save holds a value that cannot be right, which has been left out. Told once for each key.
+void NoticeDamagedValue(std::string_view key, std::string_view value);
 
 /// What the player must be told about the save file (it was damaged, it cannot be written) since the last call. The
 /// game shows these in a window of its own kit.

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace sixfold {
@@ -29,6 +30,7 @@ constexpr std::array kTables{Table{"prefs", &Prefs}, Table{"file_prefs", &FilePr
 
 SaveFile* current = nullptr;
 std::vector<std::string> notices;
+std::set<std::string, std::less<>> damagedKeys;
 
 void Notify(std::string notice) {
     Log::Error(notice);
@@ -138,6 +140,7 @@ std::string UnusedPathBeside(const std::string& path) {
 
 SaveFile::SaveFile(const std::string& folder) {
     notices.clear();
+    damagedKeys.clear();
     if (!folder.empty()) {
         std::error_code ignored; // A folder that cannot be made shows as a failed save.
         fs::create_directories(folder, ignored);
@@ -251,6 +254,11 @@ void SaveFile::Write() const {
 
 void SavePrefs() {
     if (current) current->Commit();
+}
+
+void NoticeDamagedValue(std::string_view key, std::string_view value) {
+    if (!damagedKeys.emplace(key).second) return;
+    Notify(fmt::format("Part of your save file was damaged (\"{}\" holds {}). It has been left out.", key, value));
 }
 
 std::vector<std::string> TakeSaveNotices() { return std::exchange(notices, {}); }

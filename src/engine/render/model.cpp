@@ -17,6 +17,11 @@ void CheckModels(Problems& problems) {
 }
 
 const RegisterAssets<Model> registered;
+
+/// Far more sides, rings and turned copies than a round part needs, and than anything should cost to build.
+constexpr int kMostSides = 64;
+/// Far longer than any row of copies in a model.
+constexpr int kMostCopies = 256;
 const ContentCheck check("models", CheckModels);
 
 } // namespace
@@ -33,8 +38,8 @@ void ModelPart::Describe(Schema<ModelPart>& schema) {
         .Field("bevel", &ModelPart::bevel)
         .Field("depth", &ModelPart::depth)
         .Field("arc", &ModelPart::arc)
-        .Field("sides", &ModelPart::sides)
-        .Field("rings", &ModelPart::rings)
+        .Field("sides", &ModelPart::sides, 0, kMostSides)
+        .Field("rings", &ModelPart::rings, 0, kMostSides)
         .Field("profile", &ModelPart::profile)
         .Field("path", &ModelPart::path)
         .Field("radii", &ModelPart::radii)
@@ -50,8 +55,8 @@ void ModelPart::Describe(Schema<ModelPart>& schema) {
         .Field("twoSided", &ModelPart::twoSided)
         .Field("bone", &ModelPart::bone)
         .Field("mirror", &ModelPart::mirror)
-        .Field("around", &ModelPart::around)
-        .Field("copies", &ModelPart::copies)
+        .Field("around", &ModelPart::around, 0, kMostSides)
+        .Field("copies", &ModelPart::copies, 0, kMostCopies)
         .Field("step", &ModelPart::step)
         .Field("stepTurn", &ModelPart::stepTurn)
         .Field("model", &ModelPart::model)

@@ -10,6 +10,9 @@ namespace {
 
 const RegisterComponents<Slider> registered;
 
+/// More stops than a slider could show apart.
+constexpr int kMostSteps = 1000;
+
 constexpr float kHoveredThumbScale = 1.2F;
 
 } // namespace
@@ -17,7 +20,7 @@ constexpr float kHoveredThumbScale = 1.2F;
 void Slider::Describe(Schema<Slider>& schema) {
     schema.Inherit<TouchArea>()
         .Field("value", &Slider::value_)
-        .Field("steps", &Slider::steps)
+        .Field("steps", &Slider::steps, 0, kMostSteps)
         .Field("readOnly", &Slider::readOnly)
         .Field("vertical", &Slider::vertical)
         .Field("fill", &Slider::fill)

@@ -24,6 +24,12 @@ Ref<TextInput> focusedInput;
 /// Brackets are refused because the text would be read for colour codes wherever it is shown.
 bool IsTypable(char32_t character) { return character >= U' ' && character != U'[' && character != U']'; }
 
+void TypeInto(std::u32string& characters, std::string_view text, int limit) {
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (IsTypable(character) && std::ssize(characters) < limit) characters += character;
+    }
+}
+
 } // namespace
 
 void TextInput::Describe(Schema<TextInput>& schema) {
@@ -96,10 +102,14 @@ void TextInput::OnKey(Key key) {
 
 void TextInput::Type(const std::string& text) {
     std::u32string characters = allSelected_ ? U"" : DecodeUtf8(value_);
-    for (const char32_t character : DecodeUtf8(text)) {
-        if (IsTypable(character) && std::ssize(characters) < characterLimit) characters += character;
-    }
+    TypeInto(characters, text, characterLimit);
     Edit(characters);
+}
+
+std::string TextInput::AsTyped(std::string_view text, int limit) {
+    std::u32string characters;
+    TypeInto(characters, text, limit);
+    return EncodeUtf8(characters);
 }
 
 void TextInput::Edit(const std::u32string& characters) {

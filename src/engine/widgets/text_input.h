@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/widgets/button.h"
 
@@ -15,6 +16,11 @@ class TextInput final : public Button {
 public:
     static void Describe(Schema<TextInput>& schema);
 
+    static constexpr int kDefaultCharacterLimit = 16;
+    /// What typing `text` into an empty field leaves in it: only what may be typed, and no more than `limit`
+    /// characters of that. For text that could have been typed once, as it is read back from elsewhere.
+    static std::string AsTyped(std::string_view text, int limit = kDefaultCharacterLimit);
+
     const std::string& Value() const { return value_; }
     /// Reports nothing.
     void SetValue(std::string value);
@@ -25,7 +31,7 @@ public:
     Ref<Label> label;
     /// Shown dimly while the value is empty.
     std::string placeholder;
-    int characterLimit = 16;
+    int characterLimit = kDefaultCharacterLimit;
     /// After each edit by the player.
     Actions onChange;
     Actions onSubmit;

@@ -4,6 +4,7 @@
 #include "engine/core/lists.h"
 #include "engine/data/schema.h"
 #include "engine/prefs/prefs.h"
+#include "game/campaign/slot_keys.h"
 #include "game/units/unit_qn.h"
 
 namespace sixfold {
@@ -43,7 +44,7 @@ void GlobalStatsQN::OnWake() {
 
 void GlobalStatsQN::LoadData() {
     playerPoint = Prefs().GetInt(kPointKey, defaultStartingPoint);
-    const int count = Prefs().GetInt(kUnitCountKey);
+    const int count = Prefs().GetCount(kUnitCountKey, kPartySize);
     for (int i = 0; i < count; ++i) playerUnitIDList.push_back(Prefs().GetInt(UnitKey(i)));
 }
 

@@ -118,7 +118,7 @@ void SaveDialog::ShowSummary(int slotNum) const {
         const HeroSummary& summary = heroes[hero];
         summary.portrait->spriteName = Prefs().GetString(HeroKey(hero, " Class", slotNum));
         summary.levelText->text = fmt::format("Level {}", SavedHeroLevel(hero, slotNum));
-        summary.heroName->text = Prefs().GetString(HeroKey(hero, " Hero Name", slotNum));
+        summary.heroName->text = SavedHeroName(hero, slotNum);
     }
 }
 

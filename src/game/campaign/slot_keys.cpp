@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
+#include "engine/widgets/text_input.h"
 #include "game/campaign/practice_slot.h"
 
 #include <fmt/format.h>
@@ -35,6 +36,10 @@ int SavedHeroLevel(int hero, int slot) {
 }
 
 int SavedHeroXP(int hero) { return Clamp(Prefs().GetInt(HeroStatKey(hero, " CurrentXP")), 0, kMostXP); }
+
+std::string SavedHeroName(int hero, int slot) {
+    return TextInput::AsTyped(Prefs().GetString(HeroKey(hero, " Hero Name", slot)));
+}
 
 bool IsBattleInProgress() { return Prefs().GetInt(SlotKey(" Is Battle in Progress")) == 1; }
 

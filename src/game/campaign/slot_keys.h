@@ -35,6 +35,8 @@ void SetSlotGold(int gold);
 /// A hero's level and experience, within what a hero can reach whatever the save says.
 int SavedHeroLevel(int hero, int slot = ActiveSlot());
 int SavedHeroXP(int hero);
+/// A hero's name as the name field would have taken it, whatever the save says.
+std::string SavedHeroName(int hero, int slot = ActiveSlot());
 bool IsBattleInProgress();
 /// Marks the running scene as the battle that the slot continues with.
 void MarkBattleInProgress();

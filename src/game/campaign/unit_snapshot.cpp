@@ -224,7 +224,7 @@ void UnitSnapshot::RestoreConditions(UnitQN& unit) const {
 }
 
 void UnitSnapshot::RestoreEffects(UnitQN& unit) const {
-    const int count = std::min(Int(" Unit Active Ability Effect Count"), kMostEffects);
+    const int count = store_.GetCount(Key(" Unit Active Ability Effect Count"), kMostEffects);
     // Some passives have come back by themselves when the unit started. Other effects can lie on it several times.
     std::vector<int> present;
     present.reserve(unit.activeUnitAbilityEffectList.size());

@@ -36,9 +36,20 @@ constexpr float kButtonTurnRate = 25;
 /// Keys stop this many degrees short of the pitch limits.
 constexpr float kKeyTiltMargin = 10;
 
-float KeyAxis(std::string_view name) { return Input::Button(name).held ? Input::Axis(name) : 0; }
+const InputName kHorizontal{"Horizontal"};
+const InputName kControllerHorizontalCamPan{"ControllerHorizontalCamPan"};
+const InputName kVertical{"Vertical"};
+const InputName kControllerVerticalCamPan{"ControllerVerticalCamPan"};
+const InputName kControllerHorizontalCam{"ControllerHorizontalCam"};
+const InputName kRotateHorizontal{"Rotate Horizontal"};
+const InputName kControllerVerticalCam{"ControllerVerticalCam"};
+const InputName kRotateVertical{"Rotate Vertical"};
+const InputName kMouseScrollWheel{"Mouse ScrollWheel"};
+const InputName kControllerZoomCam{"ControllerZoomCam"};
 
-float StickAxis(std::string_view name, float deadZone) {
+float KeyAxis(const InputName& name) { return Input::Button(name).held ? Input::Axis(name) : 0; }
+
+float StickAxis(const InputName& name, float deadZone) {
     const float value = Input::Axis(name);
     return std::abs(value) > deadZone ? value : 0;
 }
@@ -105,8 +116,8 @@ void CameraControl::FollowDrag(const Touch& touch) {
 }
 
 void CameraControl::PanByKeys() {
-    Pan(kRight, KeyAxis("Horizontal") + StickAxis("ControllerHorizontalCamPan", kPanStickDeadZone));
-    Pan(kForward, KeyAxis("Vertical") + StickAxis("ControllerVerticalCamPan", kPanStickDeadZone));
+    Pan(kRight, KeyAxis(kHorizontal) + StickAxis(kControllerHorizontalCamPan, kPanStickDeadZone));
+    Pan(kForward, KeyAxis(kVertical) + StickAxis(kControllerVerticalCamPan, kPanStickDeadZone));
 }
 
 void CameraControl::PanAtEdges() {
@@ -134,10 +145,10 @@ void CameraControl::RotateByTouch() {
 }
 
 void CameraControl::RotateByKeys() {
-    const float stick = StickAxis("ControllerHorizontalCam", kTurnStickDeadZone);
+    const float stick = StickAxis(kControllerHorizontalCam, kTurnStickDeadZone);
     if (stick != 0) Log::Debug(std::to_string(stick));
-    const float turn = Sign(stick) - KeyAxis("Rotate Horizontal");
-    const float tilt = Sign(StickAxis("ControllerVerticalCam", kTurnStickDeadZone)) - KeyAxis("Rotate Vertical");
+    const float turn = Sign(stick) - KeyAxis(kRotateHorizontal);
+    const float tilt = Sign(StickAxis(kControllerVerticalCam, kTurnStickDeadZone)) - KeyAxis(kRotateVertical);
     const float step = kKeyTurnRate * Clock::RealDeltaTime();
     Rotate(turn * step, tilt * step, kKeyTiltMargin);
 }
@@ -191,9 +202,9 @@ void CameraControl::ZoomByRamps() {
 }
 
 void CameraControl::ZoomByWheel() {
-    const float wheel = Input::Axis("Mouse ScrollWheel");
+    const float wheel = Input::Axis(kMouseScrollWheel);
     if (wheel != 0 && !GameControlQN::IsCursorOnUI(Input::MousePosition())) MoveCloser(zoomSpeed * wheel);
-    MoveCloser(zoomSpeed * kStickZoomFactor * Input::Axis("ControllerZoomCam"));
+    MoveCloser(zoomSpeed * kStickZoomFactor * Input::Axis(kControllerZoomCam));
 }
 
 void CameraControl::ZoomByButtons() {

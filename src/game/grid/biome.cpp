@@ -9,6 +9,8 @@
 #include "game/frontend/scene_effects.h"
 #include "game/grid/biome_land.h"
 
+#include <fmt/format.h>
+
 namespace sixfold {
 namespace {
 
@@ -80,6 +82,19 @@ void AddWater(Ref<Object> root, const Biome& biome, const std::shared_ptr<LazyLa
 }
 
 } // namespace
+
+void Codec<Scatter>::Read(Scatter& scatter, const DataNode& node, const ReadContext& context) {
+    // Each square unit that is strewn costs a look, and the ground reaches as far beyond the board as `distance`.
+    constexpr float kMostDensity = 100;
+    constexpr float kFarthest = 200;
+    TypeInfoOf<Scatter>().Read(&scatter, node, context);
+    if (!(scatter.density >= 0 && scatter.density <= kMostDensity)) {
+        node["density"].Fail(fmt::format("a density of {} is not within 0..{}", scatter.density, kMostDensity));
+    }
+    if (!(scatter.distance.y <= kFarthest)) {
+        node["distance"].Fail(fmt::format("scenery can lie no further than {} from the board", kFarthest));
+    }
+}
 
 void Scatter::Describe(Schema<Scatter>& schema) {
     schema.Field("models", &Scatter::models)

@@ -44,6 +44,14 @@ struct Scatter {
     Color light = kTransparent; ///< Glows on the ground around it.
 };
 
+class DataNode;
+struct ReadContext;
+template <class T> struct Codec;
+/// The fields of a `Scatter`, held to a density and a reach that a landscape can be strewn with in a moment.
+template <> struct Codec<Scatter> {
+    static void Read(Scatter& scatter, const DataNode& node, const ReadContext& context);
+};
+
 /// The look of a kind of country (`biome name:`).
 struct Biome {
     static constexpr std::string_view kKind = "biome";

@@ -103,7 +103,7 @@ void GridManager::LayTiles(const BoardLayout& layout) {
 Ref<Tile> GridManager::AddTile(const BoardLayout& layout, int column, int row) {
     const bool isHex = layout.type == TileType::Hex;
     Ref<Object>& prefab = isHex ? hexTilePrefab : squareTilePrefab;
-    if (!prefab) prefab = Templates::Find(isHex ? "ScenePrefab/HexTile" : "ScenePrefab/SquareTile");
+    if (!prefab) prefab = Templates::Need(isHex ? "ScenePrefab/HexTile" : "ScenePrefab/SquareTile");
 
     const Ref<Object> cell = Instantiate(prefab, object());
     cell->name = fmt::format("Tile {},{}", column, row);

@@ -52,7 +52,7 @@ void GridManager::InitCoverOverlays() {
     const float firstYaw = type == TileType::Hex ? 60 : 90;
     const auto makeShield = [&](std::string_view path, int side) {
         const Quat upright = Quat::Euler(90, firstYaw - SideWidth(type) * static_cast<float>(side), 0);
-        const Ref<Object> shield = Instantiate(Templates::Find(path), kShieldMade, upright);
+        const Ref<Object> shield = Instantiate(Templates::Need(path), kShieldMade, upright);
         shield->SetLocalScale({gridSize * kShieldScale, 1, gridSize * kShieldScale});
         return shield;
     };

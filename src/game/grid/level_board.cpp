@@ -45,7 +45,7 @@ Quat DoorRotation(const Tile& door) {
 
 Ref<ClipAnimation> Animate(std::string_view motion, const std::vector<Ref<Object>>& parts) {
     if (parts.empty()) return nullptr;
-    const Ref<Object> player = Instantiate(Templates::Find(motion));
+    const Ref<Object> player = Instantiate(Templates::Need(motion));
     player->Get<PropMotion>()->parts = parts;
     return player->Get<ClipAnimation>();
 }
@@ -107,7 +107,7 @@ void LevelBoard::Furnish(const MapCell& cell, Ref<Tile> tile) const {
 
     if (tile->isExitTile) Stand(tile, biome_->exitMarker, true);
     for (const auto& [mark, marker] : kGroundMarkers) {
-        if (cell.Has(mark)) Instantiate(Templates::Find(marker), tile->pos)->SetParent(tile->object());
+        if (cell.Has(mark)) Instantiate(Templates::Need(marker), tile->pos)->SetParent(tile->object());
     }
 }
 
@@ -140,7 +140,7 @@ void LevelBoard::BuildWalls(const DataNode& lines, CoverType cover) const {
 
 Ref<Obstacle> LevelBoard::ObstacleTemplate(std::string_view kind, CoverType cover) const {
     const std::string_view height = cover == CoverType::BlockFull ? "Full" : "Half";
-    return Templates::Find<Obstacle>(fmt::format("ScenePrefab/{}{}{}", EnumName(grid_.type), kind, height));
+    return Templates::Need<Obstacle>(fmt::format("ScenePrefab/{}{}{}", EnumName(grid_.type), kind, height));
 }
 
 Ref<Object> LevelBoard::Stand(Ref<Tile> tile, Asset<Model> model, bool isStatic, Pose offset) const {

@@ -59,7 +59,7 @@ std::string HeroItemKeys::Quantity() const { return prefix_ + "BackPackItemQuant
 int HeroItemKeys::SavedQuantity() const {
     // Far more than six full backpacks and all that their heroes wear, which is what can lie beyond the end of one.
     constexpr int kMostCells = 1000;
-    return std::min(Prefs().GetInt(Quantity()), kMostCells);
+    return Prefs().GetCount(Quantity(), kMostCells);
 }
 
 ItemKeys HeroItemKeys::Cell(int index) const {

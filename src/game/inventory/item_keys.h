@@ -57,7 +57,7 @@ public:
 
     /// Holds the number of backpack cells, empty ones included.
     std::string Quantity() const;
-    /// That number as saved, but never more than a hero could carry: a damaged save's count costs no endless load.
+    /// That number as saved. One that no hero could carry is damaged data, told to the player, and reads as none.
     int SavedQuantity() const;
     ItemKeys Cell(int index) const;
     ItemKeys Gear(GearSlot slot) const;

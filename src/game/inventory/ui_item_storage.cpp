@@ -11,12 +11,15 @@ namespace {
 
 const RegisterComponents<UIItemStorage> registered;
 
+/// More cells, rows or columns than any screen holds.
+constexpr int kMostCells = 1000;
+
 } // namespace
 
 void UIItemStorage::Describe(Schema<UIItemStorage>& schema) {
-    schema.Field("maxItemCount", &UIItemStorage::maxItemCount)
-        .Field("maxRows", &UIItemStorage::maxRows)
-        .Field("maxColumns", &UIItemStorage::maxColumns)
+    schema.Field("maxItemCount", &UIItemStorage::maxItemCount, 0, kMostCells)
+        .Field("maxRows", &UIItemStorage::maxRows, 0, kMostCells)
+        .Field("maxColumns", &UIItemStorage::maxColumns, 0, kMostCells)
         .Field("template", &UIItemStorage::cellTemplate)
         .Field("background", &UIItemStorage::background)
         .Field("spacingX", &UIItemStorage::spacingX)

@@ -172,7 +172,7 @@ LevelGains LevelUpUnit(UnitQN& hero, int level) {
 }
 
 void ApplySavedGrowth(UnitQN& hero) {
-    hero.heroName = Prefs().GetString(HeroKey(hero.unitNum, " Hero Name"));
+    hero.heroName = SavedHeroName(hero.unitNum);
     hero.levelNum = SavedHeroLevel(hero.unitNum);
     hero.currentXP = SavedHeroXP(hero.unitNum);
     hero.quickAbilityIndex = Prefs().GetInt(HeroStatKey(hero.unitNum, " Quick Ability Index"));

@@ -35,7 +35,7 @@ void HeroXPCard::ShowHero(int hero) {
     // A place without a hero leaves no empty column; its bar goes on counting unseen.
     object().SetActive(!heroClass.empty() && heroClass != kNoHeroClass);
     unitPortrait->spriteName = heroClass;
-    nameLbl->text = Prefs().GetString(HeroKey(hero, " Hero Name"));
+    nameLbl->text = SavedHeroName(hero);
     ShowLevel(SavedHeroLevel(hero));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/tween.h"
 #include "game/campaign/scene_flow.h"
+#include "game/campaign/slot_keys.h"
 #include "game/inventory/item_keys.h"
 #include "game/party/hero_classes.h"
 #include "game/party/merc_manager.h"
@@ -65,7 +66,7 @@ void TavernVendor::OnStart() {
         const std::string heroClass = Prefs().GetString(HeroKey(hero, " Class"));
         heroPortraits[hero]->spriteName = heroClass;
         heroNameLbls[hero]->text = WithoutGenderWord(heroClass);
-        heroNameInputs[hero]->SetValue(Prefs().GetString(HeroKey(hero, " Hero Name")));
+        heroNameInputs[hero]->SetValue(SavedHeroName(hero));
     }
 }
 

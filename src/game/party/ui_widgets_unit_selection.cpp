@@ -22,6 +22,9 @@ namespace {
 
 const RegisterComponents<UIWidgetsUnitSelection, HeroNameManager> registered;
 
+/// More places for chosen units than any screen holds.
+constexpr int kMostSelected = 100;
+
 struct GridShape {
     int columns;
     Vec2 pitch;
@@ -59,7 +62,7 @@ void ShowUnits(const std::vector<WidgetsButton>& buttons, const UnitList& units)
 void UIWidgetsUnitSelection::Describe(Schema<UIWidgetsUnitSelection>& schema) {
     using Self = UIWidgetsUnitSelection;
     schema.Field("availableUnitList", &Self::availableUnitList)
-        .Field("maxSelectedUnitCount", &Self::maxSelectedUnitCount)
+        .Field("maxSelectedUnitCount", &Self::maxSelectedUnitCount, 0, kMostSelected)
         .Field("availableButtonList", &Self::availableButtonList)
         .Field("selectedButtonList", &Self::selectedButtonList)
         .Field("buttonHorizontalOffset", &Self::buttonHorizontalOffset)

@@ -19,7 +19,9 @@ const RestartHook forgetTable([] {
     DamageTable::dmgTypes.clear();
 });
 
-Ref<DamageArmorListPrefab> Resource() { return Templates::Find<DamageArmorListPrefab>("DamageArmorList"); }
+constexpr std::string_view kTablePath = "DamageArmorList";
+
+Ref<DamageArmorListPrefab> Resource() { return Templates::Need<DamageArmorListPrefab>(kTablePath); }
 
 template <class Row> int PositionOf(const std::vector<Row>& rows, const DataNode& name) {
     const auto found = std::ranges::find(rows, name.Text(), &Row::name);
@@ -52,7 +54,7 @@ void DamageArmorListPrefab::Check(Problems& problems) const {
 }
 
 void DamageTable::LoadPrefab() {
-    const Ref<DamageArmorListPrefab> table = Resource();
+    const Ref<DamageArmorListPrefab> table = Templates::Find<DamageArmorListPrefab>(kTablePath);
     if (!table) return;
     armorTypes = table->armorList;
     dmgTypes = table->damageList;

@@ -35,6 +35,7 @@ void Codec<EffectAttr>::Read(EffectAttr& attr, const DataNode& node, const ReadC
             const std::size_t dots = word.find("..");
             attr.value = piece(word.substr(0, dots)).AsFloat();
             attr.valueAlt = dots == std::string::npos ? attr.value : piece(word.substr(dots + 2)).AsFloat();
+            if (attr.valueAlt < attr.value) piece(word).Fail("the range " + word + " runs backwards");
         }
     }
 }

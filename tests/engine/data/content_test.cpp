@@ -23,6 +23,7 @@ public:
             .Field("link", &Gadget::link)
             .Field("links", &Gadget::links)
             .Field("onUse", &Gadget::onUse)
+            .Field("slots", &Gadget::slots, 0, 10)
             .Handler("Add", &Gadget::Add)
             .Handler("Double", &Gadget::Double);
     }
@@ -30,6 +31,7 @@ public:
     void Double() { number *= 2; }
 
     int number = 0;
+    int slots = 0;
     std::string text;
     Mood mood = Mood::Calm;
     Ref<Gadget> link;
@@ -112,6 +114,10 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsLine) {
         {"base: Missing", "there is no template 'Missing'"},
         {"base: Case 17", "starts from or contains itself"},
         {"layer: 32", "a layer is"},
+        {"Gadget: {slots: 11}", "11 is not within 0..10"},
+        {"Gadget: {slots: -1}", "-1 is not within 0..10"},
+        {"children: {Cell $i: {repeat: -1}}", "repeat is -1, not 0 to 1000"},
+        {"children: {Cell $i: {repeat: 100000000}}", "repeat is 100000000"},
         {"Gadget: {text: a]}", ""},
     };
     int number = 0;

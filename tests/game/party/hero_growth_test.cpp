@@ -134,6 +134,22 @@ TEST_F(HeroGrowthTest, AFreshUnitGetsWhatTheOldOneWon) {
     }
 }
 
+TEST_F(HeroGrowthTest, ASavedNameComesBackAsTheNameFieldWouldHaveTakenIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(100000, 'W'), std::string(16, 'W')},
+        {"Zoë Ravenscroft-Hale", "Zoë Ravenscroft-"},
+        {"[FF0000]Mara", "FF0000Mara"},
+        {"Mara\nKeel\t", "MaraKeel"},
+        {"Mara", "Mara"},
+    };
+    for (const auto& [saved, read] : cases) {
+        Prefs().SetString(HeroKey(2, " Hero Name"), saved);
+        UnitQN& hero = FreshHero({kFighter});
+        ReadyHeroForNewBattle(hero);
+        EXPECT_EQ(hero.heroName, read);
+    }
+}
+
 TEST_F(HeroGrowthTest, CostsRiseWithTheLevelInANewBattleAndNeverFall) {
     const int base = FreshHero().APCostMove;
     for (const auto& [level, rise] : {std::pair{0, 0}, {1, 0}, {3, 2}}) {

@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "engine/data/content_check.h"
 #include "engine/data/schema.h"
+#include <gmock/gmock.h>
 
 namespace sixfold {
 namespace {
@@ -81,6 +82,13 @@ unit Twin: {like: Sniper, figure: Sniper Male, prefabID: 1})");
         })) << expected;
     }
     EXPECT_THROW(Ability("targetType: Hostile"), ContentError) << "aoeRange left at 1";
+    AddContent("\nability Backwards 1: {ID: 403, like: Curse, effects: [HPDamage 8..-5]}\n"
+               "ability Backwards 2: {ID: 404, like: Boon, effects: [HPGain 3..2 for 2]}");
+    for (const auto& [name, error] : {std::pair{"Backwards 1", "<text>:2: the range 8..-5 runs backwards"},
+                                      {"Backwards 2", "<text>:3: the range 3..2 runs backwards"}}) {
+        EXPECT_THAT([&] { Assets<UnitAbility>::Find(name); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(error)));
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@ namespace sixfold {
 namespace {
 
 const RegisterComponents<UI> registered;
+const InputName kBattleMenu{"BattleMenu"};
 
 constexpr float kPauseBeforeResult = 2;
 
@@ -101,7 +102,7 @@ Routine UI::ShowResult(int vicFactionID) {
 
 void UI::OnFrame() {
     // The pause menu is drawn only in battle: at any other time the game would just freeze.
-    if (battleStarted && Input::Button("BattleMenu").pressed) OnEscape();
+    if (battleStarted && Input::Button(kBattleMenu).pressed) OnEscape();
     // A controller's pointer stands in for a finger on the board too.
     if (Cursor::IsMovedByPad() && Cursor::WasPressed()) GameControlQN::instance->TouchBoard(Cursor::ScreenPoint());
 }

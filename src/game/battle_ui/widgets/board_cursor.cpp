@@ -25,13 +25,18 @@ namespace {
 
 const RegisterComponents<BoardCursor> registered;
 
+const InputName kCursorUp{"Cursor Up"};
+const InputName kCursorDown{"Cursor Down"};
+const InputName kCursorLeft{"Cursor Left"};
+const InputName kCursorRight{"Cursor Right"};
+
 struct StepButton {
-    std::string_view button;
+    const InputName* button;
     Vec2 direction; ///< As the player sees the board: x to the right, y away.
 };
 
 constexpr std::array<StepButton, 4> kSteps = {
-    {{"Cursor Up", {0, 1}}, {"Cursor Down", {0, -1}}, {"Cursor Left", {-1, 0}}, {"Cursor Right", {1, 0}}}};
+    {{&kCursorUp, {0, 1}}, {&kCursorDown, {0, -1}}, {&kCursorLeft, {-1, 0}}, {&kCursorRight, {1, 0}}}};
 
 /// A tile counts as lying in a direction when it is this far along it, and this many times further than off it.
 constexpr float kLeastProgress = 0.3F;
@@ -110,7 +115,7 @@ void BoardCursor::OnFrame() {
     NoteDevice();
     if (Input::AnyPressed() && (IsBoardInPlay() || IsDeploying())) {
         for (const StepButton& step : kSteps) {
-            if (Input::Button(step.button).pressed) Step(step.direction);
+            if (Input::Button(*step.button).pressed) Step(step.direction);
         }
     }
     if (followsMouse_) FollowMouse();

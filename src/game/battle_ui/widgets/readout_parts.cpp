@@ -3,6 +3,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/data/content_check.h"
 #include "engine/data/schema.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
@@ -120,6 +121,11 @@ void UpdatePortraitOnClick::OnClick() {
 }
 
 void BattleShortcut::Describe(Schema<BattleShortcut>& schema) { schema.Field("input", &BattleShortcut::input); }
+
+void BattleShortcut::Check(Problems& problems) const {
+    // Told where it is written, in the screen's template, and not again for every battle that shows it.
+    if (problems.scene.empty()) problems.Require(Input::IsBound(input), "there is no input '" + input + "'");
+}
 
 void BattleShortcut::OnFrame() {
     if (!Input::AnyPressed() || !Input::Button(input).pressed || !BoardCursor::IsBoardInPlay()) return;

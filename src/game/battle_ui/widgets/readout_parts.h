@@ -75,6 +75,8 @@ public:
 
     std::string input;
 
+    void Check(Problems& problems) const override;
+
 private:
     void OnFrame() override;
 };

@@ -29,7 +29,20 @@ namespace {
 
 using MenuState = BattleMenuSelectState;
 
-bool Pressed(std::string_view name) { return Input::Button(name).pressed; }
+const InputName kBattleMenu{"BattleMenu"};
+const InputName kControllerSelect{"ControllerSelect"};
+const InputName kNextUnit{"Next Unit"};
+const InputName kEndTurn{"End Turn"};
+const InputName kControllerAltSelect{"ControllerAltSelect"};
+const InputName kResetUIPosition{"Reset UI Position"};
+const InputName kControllerAbilSelect{"ControllerAbilSelect"};
+const InputName kCommandMenu{"Command Menu"};
+const InputName kUnitStats{"Unit Stats"};
+const InputName kLog{"Log"};
+const InputName kCommandRightSelect{"CommandRightSelect"};
+const InputName kCommandLeftSelect{"CommandLeftSelect"};
+
+bool Pressed(const InputName& name) { return Input::Button(name).pressed; }
 
 void Click(Ref<Button> button) {
     if (button) button->ButtonClick();
@@ -46,11 +59,11 @@ public:
         const GameState state = GameControlQN::GetGameState();
         if (state == GameState::InBattle) {
             if (GameControlQN::IsPlayerTurn()) DispatchPlayerTurn();
-            if (Pressed("BattleMenu") && !GameControlQN::battleEnded) CloseEverythingOrPause();
+            if (Pressed(kBattleMenu) && !GameControlQN::battleEnded) CloseEverythingOrPause();
         } else if (hub_.uiUnitPlacement->IsRunning()) {
             if (!hub_.uiPauseMenu->isOn && !hub_.IsDialogOpen()) DispatchDeployment();
-            if (Pressed("BattleMenu")) CloseEverythingOrPause();
-        } else if (Pressed("ControllerSelect") && !hub_.uiPauseMenu->isOn && !hub_.IsDialogOpen()) {
+            if (Pressed(kBattleMenu)) CloseEverythingOrPause();
+        } else if (Pressed(kControllerSelect) && !hub_.uiPauseMenu->isOn && !hub_.IsDialogOpen()) {
             SelectOutsideBattle(state);
         }
     }
@@ -82,10 +95,10 @@ private:
     void DispatchDeployment() {
         UIWidgetsUnitPlacement& panel = *hub_.uiUnitPlacement;
         const Ref<Tile> marked = GridManager::instance->highlightedTile;
-        if (Pressed("Next Unit")) panel.OnNextUnitButton();
-        if (Pressed("End Turn")) panel.OnAutoPlaceButton();
-        if (Pressed("ControllerAltSelect") && marked && marked->unit) marked->OnTouchMouseDownNoUICheck();
-        if (!Pressed("ControllerSelect")) return;
+        if (Pressed(kNextUnit)) panel.OnNextUnitButton();
+        if (Pressed(kEndTurn)) panel.OnAutoPlaceButton();
+        if (Pressed(kControllerAltSelect) && marked && marked->unit) marked->OnTouchMouseDownNoUICheck();
+        if (!Pressed(kControllerSelect)) return;
         if (UnitControl::IsFactionAllUnitPlaced()) Click(panel.buttonStart.uiButton);
         else if (marked) marked->OnTouchMouseDownNoUICheck();
         else panel.OnAutoPlaceButton();
@@ -108,15 +121,15 @@ private:
         // A tutorial or a question waits for its own buttons; only the end-turn warning answers to the turn's keys.
         if (hub_.IsDialogOpen() && !WarnsOfEndTurn()) return;
         const bool mayAct = !HasMainWindow() && !GridManager::targetTileSelectMode;
-        if (Pressed("End Turn") && mayAct && GameControlQN::instance->battleStarted) hub_.uiHUD->OnNewEndTurnPress();
-        if (Pressed("Reset UI Position")) ResetWindowPositions();
-        if (Pressed("Next Unit") && mayAct) hub_.SelectNextHero();
+        if (Pressed(kEndTurn) && mayAct && GameControlQN::instance->battleStarted) hub_.uiHUD->OnNewEndTurnPress();
+        if (Pressed(kResetUIPosition)) ResetWindowPositions();
+        if (Pressed(kNextUnit) && mayAct) hub_.SelectNextHero();
         if (Input::Of(MouseButton::Right).pressed) RightClick();
         ToggleWindows();
         if (State() == MenuState::CommandSelect) StepPerks();
-        if (Pressed("ControllerSelect")) Select();
-        if (Pressed("ControllerAltSelect")) BackOut();
-        if (Pressed("ControllerAbilSelect")) StepAbilityHighlight();
+        if (Pressed(kControllerSelect)) Select();
+        if (Pressed(kControllerAltSelect)) BackOut();
+        if (Pressed(kControllerAbilSelect)) StepAbilityHighlight();
     }
 
     static MenuState State() { return GameControlQN::GetBattleMenuState(); }
@@ -143,7 +156,7 @@ private:
     void ToggleWindows() {
         if (hub_.uiPauseMenu->isOn || hub_.isInvenOn || hub_.abilityWindowOpen) return;
         const auto isFree = [this] { return !hub_.uiPerkMenu->isOn && !hub_.logWindowOpen && !hub_.gameRulesOpen; };
-        if (Pressed("Command Menu")) {
+        if (Pressed(kCommandMenu)) {
             if (isFree()) hub_.OnPerkMenuButton();
             else hub_.ClosePerkMenu();
         }
@@ -151,19 +164,19 @@ private:
             if (isFree()) hub_.OpenGameRules();
             else hub_.CloseGameRules();
         }
-        if (Pressed("Unit Stats") && isFree()) {
+        if (Pressed(kUnitStats) && isFree()) {
             if (hub_.uiUnitInfo->isOn) hub_.CloseUnitInfo();
             else if (UnitControl::selectedUnit) hub_.OnShowUnitInfo(UnitControl::selectedUnit);
         }
-        if (Pressed("Log")) {
+        if (Pressed(kLog)) {
             if (isFree()) hub_.OpenLogWindow();
             else hub_.CloseLogWindow();
         }
     }
 
     void StepPerks() {
-        const bool isRight = Pressed("CommandRightSelect");
-        if (!isRight && !Pressed("CommandLeftSelect")) return;
+        const bool isRight = Pressed(kCommandRightSelect);
+        if (!isRight && !Pressed(kCommandLeftSelect)) return;
         Log::Debug(isRight ? "Right button clicked" : "Left button clicked");
         hub_.uiPerkMenu->StepSelection(isRight ? 1 : -1);
     }

@@ -1,0 +1,92 @@
+// Counts, indices and lengths in a save that no game could have written: each is told to the player and sizes nothing.
+#include "engine/core/lists.h"
+#include "engine/prefs/prefs.h"
+#include "game/battle/global_stats_qn.h"
+#include "game/campaign/slot_keys.h"
+#include "game/grid/grid_manager.h"
+#include "game/grid/tile.h"
+#include "game/inventory/item_keys.h"
+#include "game/units/ability_manager_qn.h"
+#include "game/units/unit_qn.h"
+#include "support/battle_fixture.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace sixfold {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using SavedCountsTest = EngineTest;
+
+TEST_F(SavedCountsTest, APartyListLongerThanAPartyOrNegativeIsLeftOutAndTold) {
+    for (const int count : {7, 5'000'000, INT_MAX, -1}) {
+        SCOPED_TRACE(count);
+        GlobalStatsQN::ResetAll();
+        Prefs().SetInt("PlayerUnitCount", count);
+        Prefs().SetInt("PlayerUnit0", 4);
+        GlobalStatsQN::LoadData();
+        EXPECT_THAT(GlobalStatsQN::playerUnitIDList, IsEmpty());
+        EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("\"PlayerUnitCount\" holds " + std::to_string(count))));
+        Restart(); // Each damaged key is told once in a run.
+    }
+}
+
+TEST_F(SavedCountsTest, AWholePartyListLoadsAsSavedWithoutANotice) {
+    GlobalStatsQN::ResetAll();
+    Prefs().SetInt("PlayerUnitCount", 6);
+    for (int i = 0; i < 6; ++i) Prefs().SetInt("PlayerUnit" + std::to_string(i), 10 + i);
+    GlobalStatsQN::LoadData();
+    EXPECT_THAT(GlobalStatsQN::playerUnitIDList, ElementsAre(10, 11, 12, 13, 14, 15));
+    EXPECT_THAT(TakeSaveNotices(), IsEmpty());
+}
+
+TEST_F(SavedCountsTest, ABackpackThatNoHeroCouldCarryReadsAsEmptyAndIsTold) {
+    const HeroItemKeys stores[] = {HeroItemKeys::InActiveSlot(1), HeroItemKeys::InShopStore(2)};
+    for (const HeroItemKeys& keys : stores) {
+        for (const int count : {1001, INT_MAX, -5}) {
+            SCOPED_TRACE(keys.Quantity() + " " + std::to_string(count));
+            Prefs().SetInt(keys.Quantity(), count);
+            EXPECT_EQ(keys.SavedQuantity(), 0);
+            EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr(std::to_string(count))));
+            Restart();
+        }
+        Prefs().SetInt(keys.Quantity(), 20);
+        EXPECT_EQ(keys.SavedQuantity(), 20);
+        EXPECT_THAT(TakeSaveNotices(), IsEmpty());
+    }
+}
+
+class SavedBattleCountsTest : public BattleTest {
+protected:
+    SavedBattleCountsTest() { withScreens = true; }
+};
+
+TEST_F(SavedBattleCountsTest, AnEffectCountPastWhatAUnitCarriesIsToldAndNoneOfItComesBack) {
+    AddContent("ability Rot: {ID: 900, like: Curse, effects: [HPDamage 1 flat for 9]}");
+    Restart();
+    const std::string scene = LoadLevel(R"(
+        board: {map: "P # a"}
+        units: {a: Post})");
+    BeginFight();
+    UnitAt(2, 0)->ApplyAbility(AbilityManagerQN::GetUnitAbility(900));
+    EndTurn();
+    const int tile = IndexOf(GridManager::GetAllTiles(), At(2, 0));
+    const std::string key = SlotKey(fmt::format(" Tile {} Unit Active Ability Effect Count", tile));
+    ASSERT_EQ(FilePrefs().GetInt(key), 1);
+    FilePrefs().SetInt(key, INT_MAX);
+
+    Restart(2);
+    LoadScene(scene);
+    BeginFight();
+    EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr(key + "\" holds 2147483647")));
+    EXPECT_THAT(UnitAt(2, 0)->activeUnitAbilityEffectList, IsEmpty());
+}
+
+} // namespace
+} // namespace sixfold
