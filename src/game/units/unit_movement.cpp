@@ -105,7 +105,7 @@ Routine UnitQN::MoveRoutine(Ref<Tile> origin, Ref<Tile> target, bool isUndoMove)
 
     EndWalk();
     // What has been picked up cannot be put back.
-    if (IsOfPlayerFaction() && !isUndoMove) hud::ShowUndoMove(!occupiedTile->collectible && !IsDestroyed());
+    if (IsOfPlayerFaction() && !isUndoMove) hud::ShowUndoMove(!IsDestroyed() && !occupiedTile->collectible);
     co_await Seconds(kPause);
     if (--actionQueued <= 0) {
         actionQueued = 0;

@@ -107,7 +107,9 @@ TEST_F(UnitMovementTest, AWatcherShootsOnceAtWhatComesInRange) {
 }
 
 TEST_F(UnitMovementTest, AWalkerIsShotWhereItComesInRangeAndWalksOn) {
-    Fight("P . . . . . . . . . a");
+    // The second hero keeps the battle going when the first falls.
+    Fight(R"(P . . . . . . . . . a\nP . . . . . . . . . .)");
+    ASSERT_EQ(hero->occupiedTile, At(0, 0));
     enemy->attackMode = AttackMode::Range;
     enemy->attackRangeMax = 7;
     enemy->overwatching = true;
@@ -131,6 +133,16 @@ TEST_F(UnitMovementTest, AWalkerIsShotWhereItComesInRangeAndWalksOn) {
     Walk(At(5, 0));
     EXPECT_EQ(hero->HP, 80) << "a spent watcher does not shoot";
     EXPECT_EQ(messages.size(), 2U);
+    EXPECT_FALSE(GameControlQN::IsActionInProgress());
+
+    // A hero who falls to the shot goes no further.
+    hero->HP = 10;
+    enemy->overwatching = true;
+    enemy->attacked = false;
+    enemy->attackRemain = 1;
+    Walk(At(1, 0));
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(At(1, 0)->unit);
     EXPECT_FALSE(GameControlQN::IsActionInProgress());
 }
 
