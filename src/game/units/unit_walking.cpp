@@ -107,7 +107,8 @@ Routine UnitQN::Walk(TileList path, bool byPlayer) {
         co_await StandUnderFire();
         // Whoever falls to a watcher lies where the shot found them.
         if (IsDestroyed()) co_return;
-        BeginWalk(TileList(path.begin() + static_cast<std::ptrdiff_t>(next), path.end()), byPlayer);
+        if (next + 1 < path.size())
+            BeginWalk(TileList(path.begin() + static_cast<std::ptrdiff_t>(next), path.end()), byPlayer);
     }
 }
 
