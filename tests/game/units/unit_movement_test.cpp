@@ -106,6 +106,20 @@ TEST_F(UnitMovementTest, AWatcherShootsOnceAtWhatComesInRange) {
     EXPECT_TRUE(GameControlQN::ClearToProceedFromOverWatch());
 }
 
+TEST_F(UnitMovementTest, AWatcherOffTheBoardSpendsItsWatchWithoutAShot) {
+    Fight("P . . a", "rules: {enableFogOfWar: true}");
+    enemy->attackMode = AttackMode::Range;
+    enemy->overwatching = true;
+    enemy->occupiedTile = nullptr;
+    EXPECT_EQ(hero->TriggerOverWatch(), 1) << "a missing tile does not stop the check";
+    EXPECT_FALSE(enemy->overwatching);
+    RunUntilIdle();
+    EXPECT_EQ(hero->HP, 100);
+    EXPECT_EQ(messages, std::vector<std::string>{"Overwatch!"});
+    EXPECT_TRUE(GameControlQN::ClearToProceedFromOverWatch());
+    EXPECT_FALSE(GameControlQN::IsActionInProgress());
+}
+
 TEST_F(UnitMovementTest, AWalkerIsShotWhereItComesInRangeAndWalksOn) {
     // The second hero keeps the battle going when the first falls.
     Fight(R"(P . . . . . . . . . a\nP . . . . . . . . . .)");
