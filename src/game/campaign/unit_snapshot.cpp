@@ -43,6 +43,8 @@ constexpr Role kRoles[] = {
     {" Unit Carrying Objective Item", &UnitQN::carryingObjectiveItem, nullptr},
 };
 
+constexpr std::string_view kOverwatchSuffix = " Unit Overwatching";
+
 constexpr std::pair<std::string_view, int UnitQN::*> kCounters[] = {
     {" Unit Cooldown Timer", &UnitQN::cooldownTimer},
     {" Unit Spawn Duration", &UnitQN::spawnedLastDuration},
@@ -117,6 +119,7 @@ void UnitSnapshot::Write(Ref<UnitQN> unit) const {
     store_.SetFloat(Key(" Unit Courage"), unit->courage);
     ForEachCounter(*unit, [this](std::string_view suffix, int value) { SetInt(suffix, value); });
     for (const Role& role : kRoles) store_.SetString(Key(role.suffix), (*unit).*role.flag ? "True" : "False");
+    store_.SetFlag(Key(kOverwatchSuffix), unit->overwatching);
     WriteEffects(*unit);
 }
 
@@ -195,6 +198,8 @@ void UnitSnapshot::RestoreAllegiance(UnitQN& unit) const {
 }
 
 void UnitSnapshot::RestoreRoles(Ref<UnitQN> unit) const {
+    // A watcher that has fired stays spent. An older snapshot says nothing, and the level's own word stands.
+    if (store_.HasKey(Key(kOverwatchSuffix))) unit->overwatching = store_.GetFlag(Key(kOverwatchSuffix));
     for (const Role& role : kRoles) {
         if (store_.GetString(Key(role.suffix)) != "True") continue;
         (*unit).*role.flag = true;

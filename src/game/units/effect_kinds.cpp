@@ -1,5 +1,7 @@
 #include "game/units/effect_kinds.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
@@ -208,9 +210,17 @@ const char* PatternOf(const EffectAttr& attr, bool onTiles) {
     return RuleOf(attr).text;
 }
 
+/// The highest whole amount that a roll of the attribute comes to in play. The roll is a fraction between the two ends,
+/// cut to a whole number, so a whole upper end comes only from a roll that lands on it exactly: one in millions.
+int HighestInPlay(const EffectAttr& attr) {
+    const int low = TruncateToInt(attr.value);
+    if (attr.valueAlt <= attr.value) return low;
+    return std::max(low, static_cast<int>(std::ceil(attr.valueAlt)) - 1);
+}
+
 std::string AttrText(const EffectAttr& attr, bool onTiles) {
     const int low = TruncateToInt(attr.value);
-    const int high = TruncateToInt(attr.valueAlt);
+    const int high = HighestInPlay(attr);
     const int percent = RoundToInt(attr.value * 100);
     return fmt::format(fmt::runtime(PatternOf(attr, onTiles)), fmt::arg("n", low), fmt::arg("lessN", -low),
                        fmt::arg("p", percent), fmt::arg("lessP", -percent),

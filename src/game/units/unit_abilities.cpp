@@ -54,7 +54,8 @@ float ChanceToHit(const UnitAbility& ability, Ref<UnitQN> receiver) {
 
 void UnitQN::InitAbility() {
     if (std::exchange(abilityInitialized, true)) return;
-    if (spawnedInGame) levelNum = std::max(levelNum, 1);
+    // Whoever joins the board during the battle owes its strength to its stats, not to its abilities.
+    if (spawnedInGame) levelNum = 1;
     CloneAbilities(abilityIDList, unitAbilityList);
     CloneAbilities(onDeathAbilityIDList, unitOnDeathAbilityList);
     CloneAbilities(passiveAbilityIDList, unitPassiveAbilityList);

@@ -41,7 +41,7 @@ struct Fright {
 constexpr Fright kGunfireFrights[] = {{2, 0.05F}, {1, 0.03F}};
 
 bool RollCondition(const AttackInstance& attack, float meleeChance, float rangeChance, float resistance) {
-    return Chance(std::min((attack.IsMelee() ? meleeChance : rangeChance) - resistance, kMaxConditionChance));
+    return Chance(std::clamp((attack.IsMelee() ? meleeChance : rangeChance) - resistance, 0.0F, kMaxConditionChance));
 }
 
 void AppendWord(std::string& label, const char* word) { label += (label.empty() ? "" : " / ") + std::string(word); }

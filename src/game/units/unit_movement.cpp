@@ -105,7 +105,7 @@ Routine UnitQN::MoveRoutine(Ref<Tile> origin, Ref<Tile> target, bool isUndoMove)
 
     EndWalk();
     // What has been picked up cannot be put back.
-    if (IsOfPlayerFaction() && !isUndoMove) hud::ShowUndoMove(!occupiedTile->collectible && !IsDestroyed());
+    if (IsOfPlayerFaction() && !isUndoMove) hud::ShowUndoMove(!IsDestroyed() && !occupiedTile->collectible);
     co_await Seconds(kPause);
     if (--actionQueued <= 0) {
         actionQueued = 0;
@@ -241,14 +241,17 @@ int UnitQN::TriggerOverWatch() {
 
 bool UnitQN::CheckOverWatch(Ref<UnitQN> unit) {
     if (!unit || !overwatching || unit->factionID == factionID) return false;
-    if (!occupiedTile || !unit->occupiedTile) {
-        Log::Debug("Error - Occupied tile or unit's occupied tile is NULL!!!");
-        return false;
-    }
+    // The fallen keep no watch, and nobody shoots at them.
+    if (IsDestroyed() || unit->IsDestroyed()) return false;
     if (GridManager::Distance(unit->occupiedTile, occupiedTile) > GetUnitAttackRangeMax()) return false;
     Log::Debug("Attack In Range for Overwatch");
     if (GameControlQN::EnableFogOfWar()) {
-        if (!GridManager::IsInLOS(unit->occupiedTile->pos, occupiedTile->pos)) return false;
+        if (!occupiedTile || !unit->occupiedTile) {
+            // Without both tiles there is no line to test, and the watcher fires all the same.
+            Log::Debug("Error - Occupied tile or unit's occupied tile is NULL!!!");
+        } else if (!GridManager::IsInLOS(unit->occupiedTile->pos, occupiedTile->pos)) {
+            return false;
+        }
         Log::Debug("Target in LOS for Overwatch");
     }
     overwatching = false;
@@ -260,13 +263,15 @@ void UnitQN::AttackOverWatch(Ref<UnitQN> targetUnit) {
     GameControlQN::ActionCommenced();
     GameControlQN::overwatchAttackInProgress = true;
     GameControlQN::DisplayMessage("Overwatch!");
-    if (CameraControl::instance && CameraControl::instance->actionCam) {
+    const bool bothPlaced = occupiedTile && targetUnit->occupiedTile;
+    if (bothPlaced && CameraControl::instance && CameraControl::instance->actionCam) {
         CameraControl::ActionCam(occupiedTile, targetUnit->occupiedTile);
     }
     targetUnit->animationQN->StopMove();
     targetUnit->animationQN->PlayIdle();
     Log::Debug("Overwatch Attack Made!");
-    if (Attack(targetUnit->occupiedTile)) return;
+    // A watcher off the board has nowhere to shoot from.
+    if (occupiedTile && Attack(targetUnit->occupiedTile)) return;
     GameControlQN::overwatchAttackInProgress = false;
     CompleteAllAction(0);
 }

@@ -422,8 +422,11 @@ private:
     // unit_walking.cpp
     Routine ClaimAction();
     void BeginWalk(const TileList& path, bool byPlayer);
-    Routine Walk(TileList path, bool traceTurns);
-    Routine StepTo(Ref<Tile> goal);
+    Routine Walk(TileList path, bool byPlayer);
+    Routine StepInto(Ref<Tile> from, Ref<Tile> entered, Ref<Tile> goal);
+    void LookAroundFrom(Ref<Tile> tile);
+    bool DrawOverwatch();
+    Routine StandUnderFire();
     void EndWalk();
     void SendAgentTo(Ref<Tile> goal, bool byPlayer);
     void BlockNavigation();

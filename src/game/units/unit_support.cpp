@@ -14,7 +14,8 @@ bool UsesActionPointRules() { return GameControlQN::instance && GameControlQN::i
 
 bool StartsWithFullActionPoints() { return GameControlQN::FullAPOnStart() || GameControlQN::FullAPOnNewRound(); }
 
-bool Chance(float probability) { return probability > 0 && Random::Value() <= probability; }
+// A roll can come out at exactly 0, so even a chance of 0 is a chance; every check draws, whatever its odds.
+bool Chance(float probability) { return Random::Value() <= probability; }
 
 bool IsResistible(const std::string& abilityName) {
     static constexpr std::string_view kNames[] = {

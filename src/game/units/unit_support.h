@@ -20,7 +20,7 @@ inline constexpr float kFacingTolerance = 1;
 bool UsesActionPointRules();
 bool StartsWithFullActionPoints();
 
-/// Rolls for something that happens with the given probability.
+/// Rolls for something that happens with the given probability: a roll in [0, 1] at most `probability`.
 bool Chance(float probability);
 
 /// Abilities whose failure is good news, and is reported as resisted.

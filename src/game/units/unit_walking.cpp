@@ -23,6 +23,8 @@ constexpr float kTurretSpeed = 5;
 constexpr float kTurretTimeout = 2;
 /// An agent set to this speed dashes once and then walks like any other.
 constexpr float kDashSpeed = 25;
+/// Longer than any shot takes to land, so that a lost shot cannot hold a walk for good.
+constexpr float kOverwatchPatience = 15;
 
 struct NavigationErrors {
     const char* partialPath;
@@ -47,6 +49,12 @@ bool TurnStep(Ref<Object> object, Quat wanted, float speed) {
     const bool done = AngleBetween(turned, wanted) < kFacingTolerance;
     object->SetRotation(done ? wanted : turned);
     return done;
+}
+
+/// Whether `point` lies nearer to `here` than to `there` across the board.
+bool IsNearer(Vec3 point, Vec3 here, Vec3 there) {
+    const auto across = [point](Vec3 tile) { return Vec3{tile.x - point.x, 0, tile.z - point.z}.LengthSquared(); };
+    return across(here) < across(there);
 }
 
 } // namespace
@@ -85,28 +93,29 @@ void UnitQN::SendAgentTo(Ref<Tile> goal, bool byPlayer) {
     agent->Warp(*point);
 }
 
-Routine UnitQN::Walk(TileList path, bool traceTurns) {
+Routine UnitQN::Walk(TileList path, bool byPlayer) {
     for (std::size_t next = 1; next < path.size(); ++next) {
         if (!agent) {
-            if (traceTurns) Log::Debug("ENTERED FIRST WHILE LOOP - NAVIGATION FAILURE");
+            if (byPlayer) Log::Debug("ENTERED FIRST WHILE LOOP - NAVIGATION FAILURE");
             co_await TurnTowards(path[next]->pos - path[next - 1]->pos);
-            if (traceTurns) Log::Debug("EXITED FIRST WHILE LOOP - NAVIGATION FAILURE");
+            if (byPlayer) Log::Debug("EXITED FIRST WHILE LOOP - NAVIGATION FAILURE");
         }
-        // An agent covers the whole way in its first step; the later ones only pass through the tiles.
-        co_await StepTo(agent ? path.back() : path[next]);
-        occupiedTile = path[next];
-        if (!GameControlQN::EnableFogOfWar()) continue;
-        if (IsOfPlayerFaction()) {
-            TestForVisible();
-        } else {
-            AIUnitCheckFogOfWar();
-        }
+        // An agent heads for the end of the way at once and only passes through the tiles between.
+        co_await StepInto(path[next - 1], path[next], agent ? path.back() : path[next]);
+        LookAroundFrom(path[next]);
+        if (!DrawOverwatch()) continue;
+        co_await StandUnderFire();
+        // Whoever falls to a watcher lies where the shot found them.
+        if (IsDestroyed()) co_return;
+        if (next + 1 < path.size())
+            BeginWalk(TileList(path.begin() + static_cast<std::ptrdiff_t>(next), path.end()), byPlayer);
     }
 }
 
-Routine UnitQN::StepTo(Ref<Tile> goal) {
+Routine UnitQN::StepInto(Ref<Tile> from, Ref<Tile> entered, Ref<Tile> goal) {
     float elapsed = 0;
     while (DistanceBetween(object().Position(), goal->pos) >= kArrivalDistance) {
+        if (entered != goal && IsNearer(object().Position(), entered->pos, from->pos)) co_return;
         elapsed += Clock::DeltaTime();
         if (elapsed >= maxTimeToWaitForMove) {
             Log::Debug("Error - System waited enough time to move unit");
@@ -123,6 +132,46 @@ Routine UnitQN::StepTo(Ref<Tile> goal) {
         agent->speed = 5;
         agent->acceleration = 50;
     }
+}
+
+void UnitQN::LookAroundFrom(Ref<Tile> tile) {
+    occupiedTile = tile;
+    if (!GameControlQN::EnableFogOfWar()) return;
+    if (IsOfPlayerFaction()) {
+        TestForVisible();
+    } else {
+        AIUnitCheckFogOfWar();
+    }
+}
+
+bool UnitQN::DrawOverwatch() {
+    // Sharing a tile with a friend on the way through, the mover is no target of its own.
+    if (occupiedTile->unit) return false;
+    // A shot finds its target through the tile, so the mover stands in it while the watchers choose.
+    occupiedTile->unit = this;
+    if (TriggerOverWatch() > 0) return true;
+    occupiedTile->unit = nullptr;
+    return false;
+}
+
+Routine UnitQN::StandUnderFire() {
+    if (agent) agent->SetEnabled(false);
+    RaiseDust(*this, false);
+    audioQN->StopMove();
+    const Ref<Tile> standing = occupiedTile;
+    // The shot holds the action until it has landed; the walk then takes it back.
+    float waited = 0;
+    while (!GameControlQN::ClearToProceedFromOverWatch() || GameControlQN::IsActionInProgress()) {
+        waited += Clock::DeltaTime();
+        if (waited >= kOverwatchPatience) {
+            Log::Warning("Gave up waiting for an overwatch shot to land");
+            GameControlQN::overwatchAttackInProgress = false;
+            break;
+        }
+        co_await NextFrame();
+    }
+    if (standing && standing->unit == Ref<UnitQN>(this)) standing->unit = nullptr;
+    if (!IsDestroyed()) co_await ClaimAction();
 }
 
 void UnitQN::EndWalk() {

@@ -196,6 +196,25 @@ TEST_F(ResumeTest, BurningAndHealingGroundBurnAndHealOnAsIfNothingHadHappened) {
     EXPECT_TRUE(At(1, 0)->activeUnitAbilityEffectList.empty()) << "all of it has run out in the end";
 }
 
+TEST_F(ResumeTest, AWatcherThatHasFiredStaysSpent) {
+    Start(R"(
+        board: {map: "P . . . a . b"}
+        units: {a: {unit: Post, set: {overwatching: true}}, b: {unit: Sparring Archer, set: {overwatching: true}}})");
+    UnitAt(4, 0)->overwatching = false;
+    EndTurn();
+    QuitAndContinue();
+    EXPECT_FALSE(UnitAt(4, 0)->overwatching);
+    EXPECT_TRUE(UnitAt(6, 0)->overwatching);
+
+    // A snapshot from before watchers were kept leaves each as the level arms it.
+    const PrefStore::Values saved = FilePrefs().All();
+    for (const auto& [key, value] : saved) {
+        if (key.ends_with(" Unit Overwatching")) FilePrefs().DeleteKey(key);
+    }
+    QuitAndContinue();
+    EXPECT_TRUE(UnitAt(4, 0)->overwatching);
+}
+
 TEST_F(ResumeTest, AMarkWithoutASnapshotOfThisBattleBeginsItAfresh) {
     const std::string other = LoadLevel(R"(
         board: {map: "P . . a"}

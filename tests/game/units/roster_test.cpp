@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "engine/data/content_check.h"
@@ -63,7 +65,28 @@ TEST_F(RosterTest, DescriptionsAreWrittenFromTheEffects) {
     const AbilityPtr ability = Ability(
         R"(like: Curse, desp: "Ouch: <rules>.", effects: [HPDamage 4..6 Fire piercing, DodgeChance -0.1 for 2, Stun for 2])");
     EXPECT_EQ(ability->desp,
-              "Ouch: 4-6 fire damage through armour (+2 per level), -10% evasion, stunned for 2 rounds.");
+              "Ouch: 4-5 fire damage through armour (+2 per level), -10% evasion, stunned for 2 rounds.");
+}
+
+TEST_F(RosterTest, ADescriptionGivesTheAmountsThatTheRollsComeTo) {
+    const struct {
+        const char* effect;
+        const char* shown;
+        int least, most;
+    } rows[] = {
+        {"HPGain 5..8 flat", "heals 5-7", 5, 7},
+        {"HPGain 5..6 flat", "heals 5", 5, 5},
+        {"HPGain 4 flat", "heals 4", 4, 4},
+        {"APDamage 2..5 flat", "drains 2-4 AP", 2, 4},
+    };
+    for (const auto& row : rows) {
+        const AbilityPtr ability = Ability(fmt::format(R"(like: Self, desp: "<rules>", effects: [{}])", row.effect));
+        EXPECT_EQ(ability->desp, row.shown);
+        std::set<int> rolled;
+        for (int roll = 0; roll < 2000; ++roll) rolled.insert(TruncateToInt(ability->effectAttrs.at(0).Roll()));
+        EXPECT_EQ(*rolled.begin(), row.least) << row.effect;
+        EXPECT_EQ(*rolled.rbegin(), row.most) << row.effect;
+    }
 }
 
 TEST_F(RosterTest, TheCheckFindsDefaultsThatSpoilContent) {

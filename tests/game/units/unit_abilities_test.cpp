@@ -59,6 +59,35 @@ TEST_F(UnitAbilitiesTest, AUseGrowsWithLevelReachesItsSideAndCoolsDown) {
     EXPECT_EQ(hero->IsAbilityAvailable(0), kAbilityAvailable);
 }
 
+TEST_F(UnitAbilitiesTest, AUnitPlacedDuringTheBattleUsesItsAbilitiesAtLevelOne) {
+    Fight("P . a");
+    const int heal = Ability("like: Rally, effectType: DirectPositive, effects: [HPGain 5..8]")->ID;
+    const int regrowth = Ability("like: Trait, effects: [HPGain 5..8 flat]")->ID;
+    // Whoever comes onto the board later grows its abilities as at level 1, whatever strength it was made with.
+    const struct {
+        bool spawned;
+        int level, abilityLevel;
+        float least, most;
+    } rows[] = {{true, 4, 1, 7, 10}, {true, 0, 1, 7, 10}, {false, 4, 4, 13, 16}};
+    for (const auto& row : rows) {
+        enemy->spawnedInGame = row.spawned;
+        enemy->levelNum = row.level;
+        enemy->abilityIDList = {heal};
+        enemy->passiveAbilityIDList = {regrowth};
+        enemy->unitAbilityList.clear();
+        enemy->unitPassiveAbilityList.clear();
+        enemy->abilityInitialized = false;
+        enemy->InitAbility();
+        EXPECT_EQ(enemy->levelNum, row.abilityLevel) << row.spawned << row.level;
+        const EffectAttr& grown = enemy->unitAbilityList.at(0)->effectAttrs.at(0);
+        EXPECT_EQ(grown.value, row.least) << row.spawned << row.level;
+        EXPECT_EQ(grown.valueAlt, row.most) << row.spawned << row.level;
+        const EffectAttr& own = enemy->unitPassiveAbilityList.at(0)->effectAttrs.at(0);
+        EXPECT_EQ(own.value, 5) << "a passive is its own";
+        EXPECT_EQ(own.valueAlt, 8);
+    }
+}
+
 TEST_F(UnitAbilitiesTest, AHealForAFactionReachesEachOfItsUnitsAndNoOther) {
     Fight("P P . a");
     for (const Ref<UnitQN> unit : {Hero(0), Hero(1), enemy}) unit->HP = 50;

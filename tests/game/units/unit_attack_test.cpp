@@ -3,9 +3,11 @@
 #include <set>
 
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "game/units/damage_table.h"
 #include "game/units/shoot_object_qn.h"
+#include "game/units/unit_support.h"
 
 namespace sixfold {
 namespace {
@@ -57,6 +59,22 @@ TEST_F(UnitAttackTest, AttacksMissAsOftenAsTheChanceSays) {
     for (int roll = 0; roll < 1000; ++roll) misses += Resolve(AttackType::Melee_Normal).missed ? 1 : 0;
     EXPECT_NEAR(misses, 200, 50);
     EXPECT_TRUE(Logged("Tactical attacked Dummy and missed."));
+}
+
+TEST(ChanceTest, ARollAtMostTheChanceSucceedsAndEveryCheckDrawsOnce) {
+    constexpr std::uint64_t kFirstRollZero = 10280323; // a seed whose first roll is exactly 0
+    const struct {
+        std::uint64_t seed;
+        float chance;
+        bool succeeds;
+    } rows[] = {{kFirstRollZero, 0, true}, {kFirstRollZero, -0.25F, false}, {1, 0, false}, {1, 1, true}};
+    for (const auto& row : rows) {
+        Random::Seed(row.seed);
+        RandomSource stream(row.seed);
+        EXPECT_EQ(stream.Value() == 0, row.seed == kFirstRollZero);
+        EXPECT_EQ(Chance(row.chance), row.succeeds) << row.seed << " at " << row.chance;
+        EXPECT_EQ(Random::Value(), stream.Value()) << "one draw, whatever the chance";
+    }
 }
 
 TEST_F(UnitAttackTest, AHeroWalksStrikesAndIsCountered) {

@@ -106,6 +106,91 @@ TEST_F(UnitMovementTest, AWatcherShootsOnceAtWhatComesInRange) {
     EXPECT_TRUE(GameControlQN::ClearToProceedFromOverWatch());
 }
 
+TEST_F(UnitMovementTest, AWatcherOffTheBoardSpendsItsWatchWithoutAShot) {
+    Fight("P . . a", "rules: {enableFogOfWar: true}");
+    enemy->attackMode = AttackMode::Range;
+    enemy->overwatching = true;
+    enemy->occupiedTile = nullptr;
+    EXPECT_EQ(hero->TriggerOverWatch(), 1) << "a missing tile does not stop the check";
+    EXPECT_FALSE(enemy->overwatching);
+    RunUntilIdle();
+    EXPECT_EQ(hero->HP, 100);
+    EXPECT_EQ(messages, std::vector<std::string>{"Overwatch!"});
+    EXPECT_TRUE(GameControlQN::ClearToProceedFromOverWatch());
+    EXPECT_FALSE(GameControlQN::IsActionInProgress());
+}
+
+TEST_F(UnitMovementTest, AWalkerIsShotWhereItComesInRangeAndWalksOn) {
+    // The second hero keeps the battle going when the first falls.
+    Fight(R"(P . . . . . . . . . a\nP . . . . . . . . . .)");
+    ASSERT_EQ(hero->occupiedTile, At(0, 0));
+    enemy->attackMode = AttackMode::Range;
+    enemy->attackRangeMax = 7;
+    enemy->overwatching = true;
+    Walk(At(4, 0));
+    EXPECT_EQ(hero->HP, 90);
+    EXPECT_EQ(messages, std::vector<std::string>{"Overwatch!"});
+    EXPECT_FALSE(enemy->overwatching);
+    EXPECT_EQ(At(4, 0)->unit, hero);
+    EXPECT_FALSE(At(3, 0)->unit) << "the tile it was shot on is left behind";
+    EXPECT_TRUE(GameControlQN::ClearToProceedFromOverWatch());
+    EXPECT_FALSE(GameControlQN::IsActionInProgress());
+
+    // A straight mover is shot on the same tile coming back, once its watcher is armed again.
+    hero->agent = nullptr;
+    enemy->overwatching = true;
+    enemy->attacked = false;
+    enemy->attackRemain = 1;
+    Walk(At(1, 0));
+    EXPECT_EQ(hero->HP, 80);
+    EXPECT_EQ(At(1, 0)->unit, hero);
+    Walk(At(5, 0));
+    EXPECT_EQ(hero->HP, 80) << "a spent watcher does not shoot";
+    EXPECT_EQ(messages.size(), 2U);
+    EXPECT_FALSE(GameControlQN::IsActionInProgress());
+
+    // A hero who falls to the shot goes no further.
+    hero->HP = 10;
+    enemy->overwatching = true;
+    enemy->attacked = false;
+    enemy->attackRemain = 1;
+    Walk(At(1, 0));
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(At(1, 0)->unit);
+    EXPECT_FALSE(GameControlQN::IsActionInProgress());
+}
+
+TEST_F(UnitMovementTest, TheComputerIsShotOnItsWayAndTheFallenStopWhereTheyDrop) {
+    Fight("P . . . . . . a . . b");
+    hero->attackMode = AttackMode::Range;
+    hero->attackRangeMax = 5;
+    hero->overwatching = true;
+    enemy->movementRange = 3;
+    AIManager::instance->unitInAction = true;
+    ASSERT_TRUE(enemy->MoveAttack(At(0, 0)));
+    RunUntilIdle();
+    EXPECT_EQ(enemy->HP, 90);
+    EXPECT_EQ(enemy->occupiedTile, At(4, 0));
+    EXPECT_EQ(At(4, 0)->unit, enemy);
+    EXPECT_FALSE(AIManager::instance->unitInAction);
+
+    const Ref<UnitQN> fallen = UnitControl::GetAllHostile(0).at(1);
+    fallen->HP = 10;
+    fallen->movementRange = 4;
+    hero->attackRangeMax = 9;
+    hero->overwatching = true;
+    hero->attacked = false;
+    hero->attackRemain = 1;
+    ASSERT_TRUE(fallen->MoveAttack(At(5, 0)));
+    RunUntilIdle();
+    EXPECT_EQ(deaths, 1);
+    const Vec3 fell = fallen->object().Position() - At(9, 0)->pos;
+    EXPECT_LT(std::hypot(fell.x, fell.z), 0.75F) << "it fell on the first tile in range";
+    for (int column = 5; column <= 9; ++column) EXPECT_FALSE(At(column, 0)->unit) << column;
+    EXPECT_FALSE(GameControlQN::IsActionInProgress());
+    EXPECT_FALSE(AIManager::instance->unitInAction);
+}
+
 TEST_F(UnitMovementTest, FogHidesAnEnemyUntilAHeroWalksIntoView) {
     Fight(R"(P T T . a\n . T T T .\n. . . . .)", "rules: {enableFogOfWar: true}");
     EXPECT_FALSE(enemy->IsVisibleToPlayer());
