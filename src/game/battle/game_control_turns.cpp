@@ -129,6 +129,7 @@ Routine GameControlQN::DoOnEndTurn() {
 
     if (!battleLoadedFromSave) {
         CheckLastSideStanding();
+        CheckAllyLeftAlone();
         co_await CheckObjective();
     }
     if (battleEnded) co_return;
@@ -159,6 +160,24 @@ Routine GameControlQN::CheckObjective() {
         co_return;
     }
     actionInProgress = false;
+}
+
+/// A player who can only watch is not kept waiting for a fight that the ally may never finish, or never begin: two
+/// that cannot reach each other would stand there for ever. The turns are counted for the mode that has no rounds.
+void GameControlQN::CheckAllyLeftAlone() {
+    if (battleEnded) return;
+    const auto hasHeroes = [](int faction) { return HasEssentialUnit(UnitControl::GetAllUnitsOfFaction(faction)); };
+    if (std::ranges::any_of(playerFactionID, hasHeroes)) {
+        heroesFellInRound_.reset();
+        turnsWithoutHeroes_ = 0;
+        return;
+    }
+    if (!heroesFellInRound_) heroesFellInRound_ = roundCounter;
+    const int mostTurns = kRoundsLeftToTheAlly * (UnitControl::GetAllUnitCount() + totalFactionInGame);
+    if (roundCounter - *heroesFellInRound_ > kRoundsLeftToTheAlly || ++turnsWithoutHeroes_ > mostTurns) {
+        Log::Info("The heroes have fallen and the ally cannot hold the field alone");
+        BattleEnded(kEnemyFactionID);
+    }
 }
 
 void GameControlQN::PassTurn() {

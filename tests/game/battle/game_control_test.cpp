@@ -101,6 +101,24 @@ TEST_F(GameControlTest, WithAnAllyOnTheFieldTheEndOfTheTurnDecides) {
     EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost) << "the ally's victory is not the player's";
 }
 
+// Two that can never come to blows: the heroes' fall must still bring the battle to an end, in every turn mode.
+TEST_F(GameControlTest, WithTheHeroesGoneTheAllyHasAFewRoundsToWin) {
+    for (const char* mode : {"FactionAllUnitPerTurn", "FactionSingleUnitPerTurnSingle", "FactionSingleUnitPerTurnAll",
+                             "SingleUnitPerTurn", "SingleUnitRealTime", "SingleUnitRealTimeNoRound"}) {
+        StartBattle(fmt::format(R"(
+            board: {{map: "P . f . . . a"}}
+            units: {{f: {{unit: Post, faction: ally}}, a: Post}}
+            rules: {{turnMode: {}}})",
+                                mode));
+        const int fell = GameControlQN::roundCounter;
+        Kill(Hero(0));
+        EndTurn();
+        EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost) << mode;
+        EXPECT_LE(GameControlQN::roundCounter, fell + GameControlQN::kRoundsLeftToTheAlly + 1) << mode;
+        EXPECT_FALSE(UnitAt(2, 0)->IsDestroyed()) << mode;
+    }
+}
+
 TEST_F(GameControlTest, OnlyAComputerTurnOfARunningBattleIsSaved) {
     withScreens = true;
     const std::string level = LoadLevel(kDuel);
