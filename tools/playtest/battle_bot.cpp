@@ -162,12 +162,12 @@ void Bot::WaitUntil(const std::function<bool()>& done) {
     }
 }
 
-/// With nobody left to order the bot looks on, and the game has to end the battle for it.
+/// Without the heroes the bot plays on with whom it has, or looks on, and the game has to end the battle for it.
 void Bot::WatchTheAlly() {
-    const auto canBeOrdered = [](Ref<UnitQN> unit) {
-        return GameControlQN::IsPlayerFaction(unit->factionID) && !unit->isNonEssential && !unit->IsDestroyed();
+    const auto isHero = [](Ref<UnitQN> unit) {
+        return unit->isPartyMember && GameControlQN::IsPlayerFaction(unit->factionID) && !unit->IsDestroyed();
     };
-    if (std::ranges::any_of(UnitControl::GetAllUnit(), canBeOrdered)) {
+    if (std::ranges::any_of(UnitControl::GetAllUnit(), isHero)) {
         lastRoundWithHeroes_ = GameControlQN::roundCounter;
     } else if (GameControlQN::roundCounter > lastRoundWithHeroes_ + kRoundsLeftToAllies) {
         throw Stall(fmt::format("goes on for more than {} rounds after the heroes have fallen", kRoundsLeftToAllies));

@@ -125,7 +125,8 @@ public:
 
     // --- The end of the battle and the ways out: game_control_end.cpp ---
 
-    /// Once the heroes have all fallen, the rounds that the ally has to win the battle alone before it is lost.
+    /// Once the heroes have all fallen, the rounds that an ally or a recruit has to win the battle alone before it is
+    /// lost.
     static constexpr int kRoundsLeftToTheAlly = 3;
 
     /// The first result is final.
@@ -228,7 +229,7 @@ private:
     Routine OnNextTurn();
     Routine DoOnEndTurn();
     Routine CheckObjective();
-    void CheckAllyLeftAlone();
+    void CheckHeroesStanding();
     void PassTurn();
     void PassTurnToUnmovedFaction();
 

@@ -119,6 +119,22 @@ TEST_F(GameControlTest, WithTheHeroesGoneTheAllyHasAFewRoundsToWin) {
     }
 }
 
+// The recruit is the player's to order, but it is walled in and the battle cannot be won without the heroes.
+TEST_F(GameControlTest, ARecruitDoesNotKeepTheBattleGoingOnceTheHeroesHaveFallen) {
+    withScreens = true;
+    StartBattle(R"(
+        board: {map: "P . T r T . a"}
+        units: {r: {unit: Post, joins: true}, a: Post})");
+    const Ref<UnitQN> recruit = UnitAt(3, 0);
+    ASSERT_EQ(recruit->factionID, kHeroFactionID);
+    const int fell = GameControlQN::roundCounter;
+    Kill(Hero(0));
+    while (!GameControlQN::battleEnded && GameControlQN::roundCounter <= fell + 10 && !HasFailure()) EndTurn();
+    EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+    EXPECT_LE(GameControlQN::roundCounter, fell + GameControlQN::kRoundsLeftToTheAlly + 1);
+    EXPECT_FALSE(recruit->IsDestroyed());
+}
+
 TEST_F(GameControlTest, OnlyAComputerTurnOfARunningBattleIsSaved) {
     withScreens = true;
     const std::string level = LoadLevel(kDuel);
