@@ -13,6 +13,7 @@
 #include "playtest/fit_party.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace sixfold {
@@ -120,6 +121,32 @@ TEST_F(BattleBotTest, ReportsABattleThatStandsStill) {
     BeginBattle(player);
     GameControlQN::actionInProgress = true;
     EXPECT_THROW(PlayBattle(player), PlayFailure);
+}
+
+// A chasm keeps the two apart, so only the game's limit on an ally left alone ends the fight.
+TEST_F(BattleBotTest, WatchesTheAllyToTheEndAndReportsAFightThatHasNone) {
+    constexpr std::string_view kStandOff =
+        R"(use: Bot Ground, board: {map: "P P . f . O . a\nP P . . . O . .\nP P . . . O . ."},
+        units: {f: {unit: Town Guard, faction: ally}, a: Orc Brute, b: none, c: none})";
+    const auto heroesFall = [&] {
+        BeginBattle(player);
+        for (const Ref<UnitQN> hero : UnitControl::GetAllUnitsOfFaction(kHeroFactionID)) hero->ApplyDamage(hero->HP);
+    };
+    Enter(kStandOff);
+    heroesFall();
+    EXPECT_FALSE(PlayBattle(player).won);
+    EXPECT_TRUE(GameControlQN::battleEnded);
+
+    Enter(kStandOff);
+    heroesFall();
+    GameControlQN::instance->battleLoadedFromSave = true;
+    try {
+        PlayBattle(player);
+        ADD_FAILURE() << "no stall reported";
+    } catch (const PlayFailure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("after the heroes have fallen"));
+        EXPECT_THAT(failure.what(), testing::HasSubstr("Town Guard of side 10"));
+    }
 }
 
 } // namespace

@@ -35,7 +35,8 @@ constexpr float kWindowClosingTime = 1;
 constexpr float kControlsArrivalTime = 1;
 constexpr int kMostActionsPerHero = 12;
 constexpr int kMostIdleTurns = 40;
-constexpr int kRoundsLeftToAllies = 2;
+/// The game ends the battle once the ally has fought on alone for its rounds; this is one more.
+constexpr int kRoundsLeftToAllies = GameControlQN::kRoundsLeftToTheAlly + 1;
 /// The buttons that send a message or a help page away.
 constexpr std::string_view kDismissals[] = {"End Anyway", "Understood", "Next", "Close"};
 
@@ -108,11 +109,6 @@ PlayFailure Stall(std::string_view what) {
     return PlayFailure{text};
 }
 
-/// The heroes have fallen, and their allies do not bring the battle to an end.
-struct GivingUp : PlayFailure {
-    GivingUp() : PlayFailure("the heroes have fallen") {}
-};
-
 class Bot {
 public:
     explicit Bot(Player& player, Effort effort = {}) : player_(player), effort_(effort) {
@@ -125,7 +121,7 @@ public:
 private:
     /// Until `done` holds or the battle is over.
     void WaitUntil(const std::function<bool()>& done);
-    void GiveUpIfHopeless();
+    void WatchTheAlly();
     void Begin();
     void Settle(float seconds);
     bool ClickIfThere(std::string_view control);
@@ -146,7 +142,7 @@ private:
     Stillness battle_;
     Stillness life_;
     float caution_ = 1;
-    std::optional<int> lastRoundWithHeroes_;
+    int lastRoundWithHeroes_ = GameControlQN::roundCounter;
     /// Of the hero whose turn it is.
     int abilitiesLeft_ = 0;
 };
@@ -157,7 +153,7 @@ void Bot::WaitUntil(const std::function<bool()>& done) {
         if (battle_.Since(progress) > kStallTime) throw Stall("has made no progress for two minutes");
         if (Clock::Time() - began_ > kLongestBattle) throw Stall("does not come to an end");
         caution_ = 1 - Clamp01(static_cast<float>(life_.Since(LifeState())) / kStandOffTime);
-        GiveUpIfHopeless();
+        WatchTheAlly();
         return GameControlQN::battleEnded || done();
     };
     while (!isOver()) {
@@ -166,11 +162,15 @@ void Bot::WaitUntil(const std::function<bool()>& done) {
     }
 }
 
-void Bot::GiveUpIfHopeless() {
-    if (std::ranges::any_of(UnitControl::GetAllUnit(), [](Ref<UnitQN> unit) { return unit->isPartyMember; })) {
+/// Without the heroes the bot plays on with whom it has, or looks on, and the game has to end the battle for it.
+void Bot::WatchTheAlly() {
+    const auto isHero = [](Ref<UnitQN> unit) {
+        return unit->isPartyMember && GameControlQN::IsPlayerFaction(unit->factionID) && !unit->IsDestroyed();
+    };
+    if (std::ranges::any_of(UnitControl::GetAllUnit(), isHero)) {
         lastRoundWithHeroes_ = GameControlQN::roundCounter;
-    } else if (lastRoundWithHeroes_ && GameControlQN::roundCounter > *lastRoundWithHeroes_ + kRoundsLeftToAllies) {
-        throw GivingUp();
+    } else if (GameControlQN::roundCounter > lastRoundWithHeroes_ + kRoundsLeftToAllies) {
+        throw Stall(fmt::format("goes on for more than {} rounds after the heroes have fallen", kRoundsLeftToAllies));
     }
 }
 
@@ -322,11 +322,7 @@ BattleOutcome PlayBattle(Player& player, Effort effort) {
         log->Add(line);
         Log::Info(line);
     });
-    try {
-        bot.Play(effort.passive ? kMostIdleTurns : std::numeric_limits<int>::max());
-    } catch (const GivingUp&) {
-        player.Note("gives up");
-    }
+    bot.Play(effort.passive ? kMostIdleTurns : std::numeric_limits<int>::max());
     return {.won = GameControlQN::battleEnded && GameControlQN::GetGameState() != GameState::GameLost,
             .rounds = GameControlQN::roundCounter,
             .digest = fmt::format("{:016x}", log->Value())};

@@ -22,8 +22,8 @@ struct Effort {
 
 /// Plays the running battle scene from wherever it stands (deployment, briefing or mid-fight) until it is won or
 /// lost, by taps and buttons alone; it reads the board but never writes to it. The result screen is left to the
-/// caller. When only allies fight on, it soon counts the battle as lost and leaves it running. Throws `PlayFailure`
-/// when the battle stalls.
+/// caller. When only allies fight on, it watches them to the end. Throws `PlayFailure`, with the board, when the battle
+/// stalls or goes on for longer than the game lets an ally fight alone.
 BattleOutcome PlayBattle(Player& player, Effort effort = {});
 
 /// The same for a number of the player's turns: it stops as the next one begins.

@@ -22,8 +22,6 @@ constexpr int kBattlesBetweenShopping = 3;
 constexpr int kDefeatsBeforeTraining = 2;
 /// In one story battle.
 constexpr int kMostDefeats = 16;
-/// Game seconds that an ally left alone may take to win or lose the battle.
-constexpr float kLongestAllyFight = 900;
 
 /// The names that the two campaigns differ in.
 struct Campaign {
@@ -221,15 +219,8 @@ void CampaignBot::Celebrate() {
     ++battlesSinceShopping_;
 }
 
+/// The bot has watched an ally that fought on alone to the end of the battle.
 void CampaignBot::Retreat(bool sideBattle) {
-    // With the heroes gone the ally may fight on, and the pause button comes back only when it is the party's turn.
-    const auto canGoOn = [] { return GameControlQN::battleEnded || FindUsableControl("Pause").has_value(); };
-    if (!player_.WaitUntil(canGoOn, kLongestAllyFight)) throw PlayFailure("the ally's fight does not end");
-    if (!GameControlQN::battleEnded) {
-        Click("Pause");
-        Click("Restart");
-        return;
-    }
     needsTraining_ = !sideBattle && defeatsInThisBattle_ % kDefeatsBeforeTraining == 0;
     Click(sideBattle || needsTraining_ ? "Back to Camp" : "Try Again");
 }

@@ -19,11 +19,18 @@ constexpr float kLowMorale = 0.2F;
 /// A shooter feels threatened by anyone this near.
 constexpr int kThreatDistance = 3;
 
-/// Once the player has nobody left, the ally and the enemy fight it out: two sides that both wait would wait for ever.
-AIStance Stance() {
+bool HasPlayerFallen() {
     const std::shared_ptr<Faction> player = UnitControl::GetFaction(GameControlQN::GetPlayerFactionID());
-    return player && player->defeated ? AIStance::Active : AIManager::GetAIStance();
+    return player && player->defeated;
 }
+
+/// Once the player has nobody left, the ally and the enemy fight it out: two sides that both wait would wait for ever.
+AIStance Stance() { return HasPlayerFallen() ? AIStance::Active : AIManager::GetAIStance(); }
+
+/// Whether a target in range counts only where the unit can see it. Behind a wall a hostile is in range and the wall
+/// is full cover from it, so a unit likes to wait there for a shot that never comes. The heroes come round the wall
+/// sooner or later; without them, two that wait on either side of it would wait for ever.
+bool NeedsAShot() { return HasPlayerFallen(); }
 
 /// Leaves on the tile whom the unit could attack from there.
 const UnitList& NoteTargets(Ref<Tile> tile, Ref<UnitQN> unit, bool visibleOnly, bool includeIgnored) {
@@ -78,7 +85,8 @@ TileList ReachableTiles(Ref<UnitQN> unit) {
 Ref<Tile> PickAttackTile(Ref<UnitQN> unit, const TileList& reachable) {
     TileList attackTiles;
     for (const Ref<Tile> tile : reachable) {
-        if (!NoteTargets(tile, unit, false, GameControlQN::EnableFogOfWar()).empty()) attackTiles.push_back(tile);
+        if (!NoteTargets(tile, unit, NeedsAShot(), GameControlQN::EnableFogOfWar()).empty())
+            attackTiles.push_back(tile);
     }
     if (attackTiles.empty()) return nullptr;
 
@@ -181,7 +189,9 @@ Ref<Tile> AIManager::ChooseDestination(Ref<UnitQN> unit) {
 
 Ref<Tile> AIManager::Analyse(Ref<UnitQN> unit) {
     const Ref<Tile> here = unit->occupiedTile;
-    if (!NoteKnownTargets(here, unit).empty() && StandsItsGround(*unit)) return here;
+    const bool hasTargets =
+        !(NeedsAShot() ? NoteTargets(here, unit, true, false) : NoteKnownTargets(here, unit)).empty();
+    if (hasTargets && StandsItsGround(*unit)) return here;
 
     std::erase_if(unit->attackerList,
                   [](const Attacker& attacker) { return !attacker.unit || attacker.unit->IsDestroyed(); });

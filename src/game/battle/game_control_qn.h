@@ -135,6 +135,10 @@ public:
 
     // --- The end of the battle and the ways out: game_control_end.cpp ---
 
+    /// Once the heroes have all fallen, the rounds that an ally or a recruit has to win the battle alone before it is
+    /// lost.
+    static constexpr int kRoundsLeftToTheAlly = 3;
+
     /// The first result is final.
     static void BattleEnded(int vicFactionID);
     /// The player has cleared the area or met the objective.
@@ -237,11 +241,15 @@ private:
     Routine OnNextTurn();
     Routine DoOnEndTurn();
     Routine CheckObjective();
+    void CheckHeroesStanding();
     void PassTurn();
     void PassTurnToUnmovedFaction();
 
     bool startRaised_ = false;
     bool turnPassing_ = false;
+    /// Since the heroes have all fallen: the round it happened in, and the turns that have ended since.
+    std::optional<int> heroesFellInRound_;
+    int turnsWithoutHeroes_ = 0;
 };
 
 } // namespace sixfold

@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/tween.h"
+#include "game/battle/equipment_manager.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/lever_manager.h"
 #include "game/battle/objective_manager.h"
@@ -38,6 +39,12 @@ void AnnounceRound(UIWidgets& hub) {
     if (!HasRoundBanner(hub)) return;
     hub.roundCtrBox->OpenUI();
     hub.roundLbl->text = "Round " + std::to_string(GameControlQN::roundCounter);
+}
+
+bool IsAnyHeroStanding() {
+    return std::ranges::any_of(UnitControl::GetAllUnit(), [](Ref<UnitQN> unit) {
+        return unit->isPartyMember && GameControlQN::IsPlayerFaction(unit->factionID) && !unit->IsDestroyed();
+    });
 }
 
 bool HasEssentialUnit(const UnitList& units) {
@@ -147,6 +154,7 @@ Routine GameControlQN::DoOnEndTurn() {
 
     if (!battleLoadedFromSave) {
         CheckLastSideStanding();
+        CheckHeroesStanding();
         co_await CheckObjective();
     }
     if (battleEnded) co_return;
@@ -177,6 +185,25 @@ Routine GameControlQN::CheckObjective() {
         co_return;
     }
     actionInProgress = false;
+}
+
+/// Without its heroes the party cannot win, and a player who can only watch, or order a recruit who cannot get at
+/// anyone, is not kept waiting for a fight that may never end: two that cannot reach each other would stand there for
+/// ever. The turns are counted for the mode that has no rounds.
+void GameControlQN::CheckHeroesStanding() {
+    if (battleEnded) return;
+    // Until the party is ready, nobody on the board is known to be a hero.
+    if (!equipMgr || !equipMgr->partyReady || IsAnyHeroStanding()) {
+        heroesFellInRound_.reset();
+        turnsWithoutHeroes_ = 0;
+        return;
+    }
+    if (!heroesFellInRound_) heroesFellInRound_ = roundCounter;
+    const int mostTurns = kRoundsLeftToTheAlly * (UnitControl::GetAllUnitCount() + totalFactionInGame);
+    if (roundCounter - *heroesFellInRound_ > kRoundsLeftToTheAlly || ++turnsWithoutHeroes_ > mostTurns) {
+        Log::Info("The heroes have fallen, and the others cannot win the battle alone");
+        BattleEnded(kEnemyFactionID);
+    }
 }
 
 void GameControlQN::PassTurn() {

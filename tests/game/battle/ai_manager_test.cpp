@@ -87,6 +87,22 @@ TEST_F(AIManagerTest, ABattleThatOnlyTheAllyStillFightsComesToAnEnd) {
     EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
 }
 
+// A wall gives each of them full cover from the other, and takes away the shot as well.
+TEST_F(AIManagerTest, ShootersOnEitherSideOfAWallLookForAShotRatherThanWaitBehindIt) {
+    StartBattle(R"(
+        board:
+          type: Square
+          map: |
+            P . . . . . .
+            . . f T a . .
+            . . . . . . .
+        units: {f: {unit: Sparring Archer, faction: ally}, a: Sparring Archer})");
+    const Ref<UnitQN> ally = UnitAt(2, 1);
+    Kill(Hero(0));
+    EndTurn();
+    EXPECT_TRUE(ally->HP < 100 || Enemy()->HP < 100) << "nobody has shot";
+}
+
 TEST_F(AIManagerTest, AnArcherShootsFromCoverAndStaysThere) {
     StartBattle(R"(
         board:

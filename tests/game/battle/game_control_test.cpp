@@ -101,6 +101,40 @@ TEST_F(GameControlTest, WithAnAllyOnTheFieldTheEndOfTheTurnDecides) {
     EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost) << "the ally's victory is not the player's";
 }
 
+// Two that can never come to blows: the heroes' fall must still bring the battle to an end, in every turn mode.
+TEST_F(GameControlTest, WithTheHeroesGoneTheAllyHasAFewRoundsToWin) {
+    for (const char* mode : {"FactionAllUnitPerTurn", "FactionSingleUnitPerTurnSingle", "FactionSingleUnitPerTurnAll",
+                             "SingleUnitPerTurn", "SingleUnitRealTime", "SingleUnitRealTimeNoRound"}) {
+        StartBattle(fmt::format(R"(
+            board: {{map: "P . f . . . a"}}
+            units: {{f: {{unit: Post, faction: ally}}, a: Post}}
+            rules: {{turnMode: {}}})",
+                                mode));
+        const int fell = GameControlQN::roundCounter;
+        Kill(Hero(0));
+        EndTurn();
+        EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost) << mode;
+        EXPECT_LE(GameControlQN::roundCounter, fell + GameControlQN::kRoundsLeftToTheAlly + 1) << mode;
+        EXPECT_FALSE(UnitAt(2, 0)->IsDestroyed()) << mode;
+    }
+}
+
+// The recruit is the player's to order, but it is walled in and the battle cannot be won without the heroes.
+TEST_F(GameControlTest, ARecruitDoesNotKeepTheBattleGoingOnceTheHeroesHaveFallen) {
+    withScreens = true;
+    StartBattle(R"(
+        board: {map: "P . T r T . a"}
+        units: {r: {unit: Post, joins: true}, a: Post})");
+    const Ref<UnitQN> recruit = UnitAt(3, 0);
+    ASSERT_EQ(recruit->factionID, kHeroFactionID);
+    const int fell = GameControlQN::roundCounter;
+    Kill(Hero(0));
+    while (!GameControlQN::battleEnded && GameControlQN::roundCounter <= fell + 10 && !HasFailure()) EndTurn();
+    EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+    EXPECT_LE(GameControlQN::roundCounter, fell + GameControlQN::kRoundsLeftToTheAlly + 1);
+    EXPECT_FALSE(recruit->IsDestroyed());
+}
+
 TEST_F(GameControlTest, OnlyAComputerTurnOfARunningBattleIsSaved) {
     withScreens = true;
     const std::string level = LoadLevel(kDuel);
