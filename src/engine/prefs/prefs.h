@@ -53,7 +53,8 @@ PrefStore& FilePrefs();
 /// notice and the next save tries again.
 void SavePrefs();
 
-/// Tells the player that the save holds a value that cannot be right, which has been left out. Told once for each key.
+/// Tells the player that the save holds a value that cannot be right, which has been left out: the first of a start
+/// is shown, and each is logged once.
 void NoticeDamagedValue(std::string_view key, std::string_view value);
 
 /// What the player must be told about the save file (it was damaged, it cannot be written) since the last call. The

@@ -257,8 +257,13 @@ void SavePrefs() {
 }
 
 void NoticeDamagedValue(std::string_view key, std::string_view value) {
+    const bool firstOfThisStart = damagedKeys.empty();
     if (!damagedKeys.emplace(key).second) return;
-    Notify(fmt::format("Part of your save file was damaged (\"{}\" holds {}). It has been left out.", key, value));
+    const std::string notice =
+        fmt::format("Part of your save file was damaged (\"{}\" holds {}). It has been left out.", key, value);
+    // One damaged slot can hold many such values: the player reads of the first, the log keeps them all.
+    if (firstOfThisStart) Notify(notice);
+    else Log::Error(notice);
 }
 
 std::vector<std::string> TakeSaveNotices() { return std::exchange(notices, {}); }

@@ -123,6 +123,11 @@ protected:
         if (isAsked()) ClickControl(game, "Continue Battle");
         ASSERT_TRUE(isEmpty || game.WaitUntil([&] { return !isLoading(); })) << game.Whereabouts();
         if (isEmpty) game.LoadScene(kBattle); // As a player would, from the camp.
+        // What the game tells of the save comes over the battle, and is read first.
+        while (game.WaitUntil([] { return FindUsableControl("Understood").has_value(); }, 1)) {
+            ClickControl(game, "Understood");
+            game.Wait(1); // Until it has faded out.
+        }
         if (GameControlQN::instance && !GameControlQN::battleEnded) PlayTurns(game, 1);
         for (const char* camp : {"QV-CampSite", "CampSite"}) {
             game.LoadScene(camp);

@@ -8,6 +8,7 @@
 #include "game/inventory/item_keys.h"
 #include "game/units/ability_manager_qn.h"
 #include "game/units/unit_qn.h"
+#include "playtest/controls.h"
 #include "support/battle_fixture.h"
 
 #include <fmt/format.h>
@@ -84,7 +85,8 @@ TEST_F(SavedBattleCountsTest, AnEffectCountPastWhatAUnitCarriesIsToldAndNoneOfIt
     Restart(2);
     LoadScene(scene);
     BeginFight();
-    EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr(key + "\" holds 2147483647")));
+    // The game's own window has taken the notice to show it.
+    EXPECT_TRUE(IsTextShown(key + "\" holds 2147483647"));
     EXPECT_THAT(UnitAt(2, 0)->activeUnitAbilityEffectList, IsEmpty());
 }
 
