@@ -7,11 +7,15 @@
 #include <thread>
 #include <utility>
 
+#include "engine/animation/clip_driver.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/clock.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/device/renderer.h"
+#include "engine/render/particle_system.h"
 
 namespace sixfold {
 namespace {
@@ -22,6 +26,12 @@ constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 60};
 constexpr std::chrono::milliseconds kMinimisedNap{100};
 /// After a stall the game slows down rather than jumps.
 constexpr float kLongestStep = 0.1F;
+
+/// A burst of sparks or smoke plays once and must be seen whole; a looping flame may idle.
+bool AnyEffectPlayingOnce() {
+    return std::ranges::any_of(ParticleSystem::Running(),
+                               [](const ParticleSystem* effect) { return !effect->loop && effect->IsPlaying(); });
+}
 
 } // namespace
 
@@ -63,6 +73,27 @@ void Application::SaveScreenshot(const std::string& path) {
         throw PlatformError("cannot write " + path + ": " + SDL_GetError());
 }
 
+FramePacer::Decision Application::DrawChanges(bool redraw) {
+    if (!renderer_) OpenSurface();
+    const Renderer::Prints prints = renderer_->Prepare();
+    const FramePacer::Decision decision = pacer_.Decide({
+        .places = prints.places,
+        .looks = prints.looks,
+        .interface = prints.interface,
+        .busy = ClipDriver::AnyInMotion() || AnyEffectPlayingOnce(),
+        .input = !Input::Events().empty(),
+        .redraw = redraw || std::exchange(drawnSize_, Screen::Size()) != Screen::Size(),
+        .paused = Clock::TimeScale() == 0,
+        .now = Clock::RealTime(),
+    });
+    if (decision.Any()) renderer_->DrawPrepared(decision.world);
+    return decision;
+}
+
+int Application::WorldsDrawn() const { return renderer_ ? renderer_->WorldsDrawn() : 0; }
+
+Image Application::Picture() const { return renderer_->ReadFrame(); }
+
 void Application::ShowSaveNotices() {
     for (const std::string& notice : TakeSaveNotices()) {
         std::fprintf(stderr, "%s\n", notice.c_str());
@@ -71,6 +102,11 @@ void Application::ShowSaveNotices() {
 }
 
 void Application::Run() {
+    RunWhile([] { return true; });
+}
+
+void Application::RunWhile(const std::function<bool()>& goOn) {
+    if (!window_) OpenSurface();
     WallClock::time_point lastFrame = WallClock::now();
     while (!Engine::IsQuitRequested()) {
         window_->PumpEvents();
@@ -81,10 +117,12 @@ void Application::Run() {
             continue;
         }
         Step(std::min(elapsed.count(), kLongestStep));
-        renderer_->DrawFrame();
-        renderer_->CopyFrameToWindow();
-        window_->Present();
+        if (DrawChanges(window_->TakeRedrawRequest()).Any()) {
+            renderer_->CopyFrameToWindow();
+            window_->Present();
+        }
         ShowSaveNotices();
+        if (!goOn()) return;
         std::this_thread::sleep_until(now + kShortestFrame);
     }
     // Saved here, while there is still a window in which to say that it failed.

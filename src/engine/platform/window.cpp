@@ -118,6 +118,10 @@ void Window::HandleOwnEvent(const SDL_Event& event) {
     case SDL_APP_WILLENTERBACKGROUND: SavePrefs(); break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SavePrefs();
+        // A picture kept from before may be gone or the wrong size.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED)
+            redrawRequested_ = true;
         break;
     default: break;
     }

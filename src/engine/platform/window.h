@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/platform/application.h"
 
 struct SDL_Window;
@@ -20,6 +22,8 @@ public:
     void PumpEvents();
     bool IsMinimised() const;
     void Present();
+    /// Whether the window was shown, exposed or resized since the last call, and so needs a whole new picture.
+    bool TakeRedrawRequest() { return std::exchange(redrawRequested_, false); }
     /// Shows a message and waits until the player has read it.
     void Tell(const std::string& message);
 
@@ -31,6 +35,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool redrawRequested_ = true;
 };
 
 } // namespace sixfold

@@ -35,6 +35,8 @@ public:
     bool isStatic = false;
     /// The radius of a soft spot of shade on the ground beneath the object; 0 for none.
     float contactShadow = 0;
+    /// Only ornaments move it, bobbing or spinning in place, so a player waiting need not see every step of that.
+    bool idlesInPlace = false;
 
     /// For a mesh made in code; asked once, and only when something is drawn.
     std::function<std::shared_ptr<const Mesh>()> meshSource;

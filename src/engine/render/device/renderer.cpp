@@ -1,8 +1,10 @@
 #include "engine/render/device/renderer.h"
 
+#include "engine/core/fingerprint.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 #include "engine/render/quality.h"
 
 namespace sixfold {
@@ -32,6 +34,61 @@ void BindShadowMap(const RenderTarget& map, int size) {
     glEnable(GL_SCISSOR_TEST);
 }
 
+View ViewOf(const Camera& camera) {
+    return {camera.ViewProjection(), camera.object().Position(), camera.object().Rotation(), camera.ShownLayers()};
+}
+
+std::uint64_t PrintOf(const Overlay& overlay) {
+    Fingerprint print;
+    print.Add(overlay.Size());
+    print.AddAll(std::span(overlay.Vertices()));
+    print.AddAll(std::span(overlay.Indices()));
+    for (const Overlay::Batch& batch : overlay.Batches()) {
+        print.AddPointer(batch.texture.get());
+        // An atlas that has taken new glyphs or icons shows them only once it is drawn again.
+        print.Add(batch.texture && batch.texture->HasEdits());
+        print.Add(batch.clip.value_or(Rect{-1, -1, -1, -1}));
+        print.Add(batch.firstIndex);
+        print.Add(batch.indexCount);
+    }
+    return print.Value();
+}
+
+void AddLighting(Fingerprint& print, const Lighting& lighting) {
+    if (const Atmosphere* air = lighting.air) {
+        for (const Color color : {air->sky, air->horizon, air->ambientAbove, air->ambientBelow, air->fogColor})
+            print.Add(color);
+        for (const float distance : {air->shadowRadius, air->hazeStart, air->hazeEnd, air->fogStart, air->fogEnd})
+            print.Add(distance);
+        print.Add(air->centre);
+    }
+    print.Add(lighting.sunRotation);
+    print.Add(lighting.sun);
+    print.Add(lighting.shadows);
+    print.Add(lighting.mist);
+    for (const Lighting::Lamp& lamp : lighting.lamps) {
+        print.Add(lamp.position);
+        print.Add(lamp.range);
+        print.Add(lamp.color);
+    }
+}
+
+void AddGrading(Fingerprint& print, const PostEffects& grading) {
+    for (const float amount : {grading.contrast, grading.saturation, grading.vignette}) print.Add(amount);
+    print.Add(grading.shadows);
+    print.Add(grading.highlights);
+}
+
+void AddMesh(Fingerprint& print, const PosedMesh& posed) {
+    const Material& material = *posed.material;
+    print.AddPointer(posed.mesh);
+    print.AddPointer(&material);
+    for (const Color color : {material.color, material.tint, material.emission}) print.Add(color);
+    print.Add(material.textureOffset);
+    print.AddAll(std::span(posed.bones));
+    print.Add(posed.layer);
+}
+
 Ref<PostEffects> GradingOf(const std::vector<Camera*>& cameras) {
     for (const Camera* camera : cameras) {
         const Ref<PostEffects> effects = camera->Get<PostEffects>();
@@ -50,21 +107,76 @@ Renderer::~Renderer() {
 }
 
 void Renderer::DrawFrame() {
-    // Painters may take snapshots, so they run before the frame's own drawing begins.
-    overlay_.Begin(Screen::Size());
-    Guarded("painting the interface", [&] { OverlayPainter::PaintAll(overlay_); });
-    std::vector<Camera*> cameras = Camera::Running();
-    std::ranges::stable_sort(cameras, {}, &Camera::depth);
-
-    RenderTarget::Fit(frame_, kPicture, Screen::Width(), Screen::Height()).Bind();
-    if (cameras.empty()) Clear(GL_COLOR_BUFFER_BIT);
-    else Guarded("drawing the scene", [&] { DrawCameras(cameras); });
+    gathered_ = false;
+    PaintInterface();
+    DrawWorld();
     frame_->Bind();
     drawer_.DrawOverlay(overlay_);
 }
 
+Renderer::Prints Renderer::Prepare() {
+    PaintInterface();
+    Prints prints{.interface = PrintOf(overlay_)};
+    Guarded("sorting out the scene", [&] {
+        meshes_.Gather();
+        gathered_ = true;
+        Fingerprint places, looks;
+        places.Add(Screen::Size());
+        places.Add(meshes_.StillVersion());
+        places.Add(meshes_.MovingPlaces());
+        looks.Add(Quality::Level());
+        looks.Add(meshes_.IdlingPlaces());
+        for (const Camera* camera : cameras_) {
+            const View view = ViewOf(*camera);
+            places.Add(view.viewProjection);
+            places.Add(view.eye);
+            places.Add(camera->viewport);
+            const Lighting lighting = Lighting::OfScene(view);
+            AddLighting(looks, lighting);
+            const Ref<PostEffects> grading = camera->Get<PostEffects>();
+            if (grading && grading->IsRunning()) AddGrading(looks, *grading);
+            for (const PosedMesh* posed : SortOut({&meshes_.Still(), &meshes_.Moving()}, view)) AddMesh(looks, *posed);
+            blendList_.AddSceneEffects(lighting.sunRotation * kForward);
+            blendList_.Finish();
+            looks.AddAll(std::span(blendList_.Corners()));
+            looks.AddAll(std::span(blendList_.Indices()));
+        }
+        prints.places = places.Value();
+        prints.looks = looks.Value();
+    });
+    return prints;
+}
+
+void Renderer::DrawPrepared(bool world) {
+    if (world || !keptWorld_) {
+        DrawWorld();
+        frame_->CopyTo(&RenderTarget::Fit(keptWorld_, kPicture, Screen::Width(), Screen::Height()));
+    } else {
+        RenderTarget::Fit(frame_, kPicture, Screen::Width(), Screen::Height());
+        keptWorld_->CopyTo(frame_.get());
+    }
+    frame_->Bind();
+    drawer_.DrawOverlay(overlay_);
+}
+
+void Renderer::PaintInterface() {
+    // Painters may take snapshots, so they run before the frame's own drawing begins.
+    overlay_.Begin(Screen::Size());
+    Guarded("painting the interface", [&] { OverlayPainter::PaintAll(overlay_); });
+    cameras_ = Camera::Running();
+    std::ranges::stable_sort(cameras_, {}, &Camera::depth);
+}
+
+void Renderer::DrawWorld() {
+    ++worldsDrawn_;
+    RenderTarget::Fit(frame_, kPicture, Screen::Width(), Screen::Height()).Bind();
+    if (cameras_.empty()) Clear(GL_COLOR_BUFFER_BIT);
+    else Guarded("drawing the scene", [&] { DrawCameras(cameras_); });
+}
+
 void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {
-    meshes_.Gather();
+    // Figures work out their poses once for each frame.
+    if (!std::exchange(gathered_, false)) meshes_.Gather();
     const QualityLevel& quality = Quality::Current();
     const int width = Screen::Width(), height = Screen::Height(), samples = quality.samples;
     const bool smooth = samples == 1 && quality.smoothEdges;
@@ -86,8 +198,7 @@ void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {
 }
 
 void Renderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
-    const View view{camera.ViewProjection(), camera.object().Position(), camera.object().Rotation(),
-                    camera.ShownLayers()};
+    const View view = ViewOf(camera);
     const Lighting lighting = Lighting::OfScene(view);
     const RenderTarget* shadowMap = UpdateShadows(view, lighting);
     const Drawer::Meshes lit = SortOut({&meshes_.Still(), &meshes_.Moving()}, view);
