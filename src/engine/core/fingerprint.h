@@ -31,7 +31,8 @@ public:
             Mix(word);
         }
         std::uint64_t tail = 0;
-        std::memcpy(&tail, bytes, size);
+        // An empty list may have no storage at all.
+        if (size > 0) std::memcpy(&tail, bytes, size);
         Mix(tail ^ (std::uint64_t(size) << 56U));
     }
 

@@ -41,7 +41,7 @@ public:
     /// For a mesh made in code; asked once, and only when something is drawn.
     std::function<std::shared_ptr<const Mesh>()> meshSource;
     /// For a figure: one matrix per entry of `Mesh::bones`, from the mesh's space to the object's. Asked once for
-    /// each frame that is really drawn, so poses need not be worked out otherwise.
+    /// each frame that is drawn or, in the real-time loop, checked for changes; never otherwise.
     std::function<std::span<const Mat4>()> pose;
 
 private:
