@@ -9,8 +9,9 @@ namespace sixfold {
 /// flames, glowing markers) runs at a lower rate that the eye does not miss. Input is always answered at once.
 class FramePacer {
 public:
-    /// Between two pictures of idle motion; at this rate a breath or a flame still reads as smooth.
-    static constexpr double kIdleMotionStep = 1.0 / 12;
+    /// Between two pictures of idle motion. A breath moves a pixel or two in this time and a flame's light flickers at
+    /// random anyway, while a picture drawn in software costs a tenth of a core's second at 1280x720.
+    static constexpr double kIdleMotionStep = 1.0 / 5;
     /// After input the world is drawn at the full rate for this long, so that what answers it never stutters.
     static constexpr double kAfterInput = 0.75;
 

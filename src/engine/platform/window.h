@@ -35,6 +35,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool shown_ = false;
     bool redrawRequested_ = true;
 };
 
