@@ -199,6 +199,18 @@ TEST_F(PacedDrawingTest, AFrameWhereNothingChangedDrawsNothingInTheWorld) {
     EXPECT_EQ(layered.pixels.size(), still.pixels.size());
     const Image whole = game_->Capture();
     EXPECT_TRUE(layered.pixels == whole.pixels) << "the kept world differs from one drawn afresh";
+    // Moved alone, like a ticker, it is drawn again only where it was and is, and must look the same.
+    for (const float x : {1.5F, 40.25F}) {
+        paint = [x](Overlay& overlay) {
+            overlay.Fill({0, 0, kSize, kSize}, Color{0, 0, 0, 0.25F});
+            overlay.Fill({x, 3, 6, 6}, kRed);
+        };
+        const int before = game_->WorldsDrawn();
+        EXPECT_TRUE(NextFrame().interface);
+        EXPECT_EQ(game_->WorldsDrawn(), before);
+        const Image moved = game_->Picture();
+        EXPECT_TRUE(moved.pixels == game_->Capture().pixels) << x;
+    }
 
     // Something that moves across the world is drawn in the very frame it moves, and so is a new size of the screen.
     FindObject("Moving")->SetPosition({-2, 2, 0});

@@ -1,5 +1,8 @@
 #include "engine/render/device/renderer.h"
 
+#include <cstring>
+#include <limits>
+
 #include "engine/core/fingerprint.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -89,6 +92,13 @@ void AddMesh(Fingerprint& print, const PosedMesh& posed) {
     print.Add(posed.layer);
 }
 
+bool SameBatches(const std::vector<Overlay::Batch>& one, const std::vector<Overlay::Batch>& other) {
+    return std::ranges::equal(one, other, [](const Overlay::Batch& a, const Overlay::Batch& b) {
+        const bool sentAlike = a.texture == b.texture && !(a.texture && a.texture->HasEdits());
+        return sentAlike && a.clip == b.clip && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+    });
+}
+
 Ref<PostEffects> GradingOf(const std::vector<Camera*>& cameras) {
     for (const Camera* camera : cameras) {
         const Ref<PostEffects> effects = camera->Get<PostEffects>();
@@ -110,8 +120,11 @@ void Renderer::DrawFrame() {
     gathered_ = false;
     PaintInterface();
     DrawWorld();
+    // A whole frame between paced ones leaves what they keep up to date.
+    if (keptWorld_) frame_->CopyTo(&RenderTarget::Fit(keptWorld_, kPicture, Screen::Width(), Screen::Height()));
     frame_->Bind();
     drawer_.DrawOverlay(overlay_);
+    if (keptWorld_) drawnOverlay_ = {overlay_.Vertices(), overlay_.Indices(), overlay_.Batches(), overlay_.Size()};
 }
 
 Renderer::Prints Renderer::Prepare() {
@@ -148,15 +161,51 @@ Renderer::Prints Renderer::Prepare() {
 }
 
 void Renderer::DrawPrepared(bool world) {
+    std::optional<Rect> changed;
     if (world || !keptWorld_) {
         DrawWorld();
         frame_->CopyTo(&RenderTarget::Fit(keptWorld_, kPicture, Screen::Width(), Screen::Height()));
+    } else if ((changed = ChangedArea(drawnOverlay_, overlay_))) {
+        // A ticker or a blinking caret need not cost a whole picture.
+        keptWorld_->CopyAreaTo(*frame_, int(changed->x), int(changed->y), int(changed->width), int(changed->height));
     } else {
         RenderTarget::Fit(frame_, kPicture, Screen::Width(), Screen::Height());
         keptWorld_->CopyTo(frame_.get());
     }
     frame_->Bind();
-    drawer_.DrawOverlay(overlay_);
+    drawer_.DrawOverlay(overlay_, changed);
+    drawnOverlay_ = {overlay_.Vertices(), overlay_.Indices(), overlay_.Batches(), overlay_.Size()};
+}
+
+std::optional<Rect> Renderer::ChangedArea(const DrawnOverlay& drawn, const Overlay& overlay) {
+    const std::vector<OverlayVertex>& vertices = overlay.Vertices();
+    const std::vector<std::uint32_t>& indices = overlay.Indices();
+    if (drawn.size != overlay.Size() || drawn.vertices.size() != vertices.size() || drawn.indices != indices ||
+        !SameBatches(drawn.batches, overlay.Batches()))
+        return std::nullopt;
+    const auto differs = [&](std::uint32_t i) {
+        return std::memcmp(&drawn.vertices[i], &vertices[i], sizeof(OverlayVertex)) != 0;
+    };
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    // A triangle that changed at any corner covers both where it was and where it is.
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const std::span<const std::uint32_t> corners(&indices[first], 3);
+        if (std::ranges::none_of(corners, differs)) continue;
+        for (const std::uint32_t i : corners) {
+            for (const Vec2 point : {drawn.vertices[i].position, vertices[i].position}) {
+                low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+            }
+        }
+    }
+    if (low.x > high.x) return std::nullopt;
+    // Whole pixels, with one to spare for smoothed edges.
+    const float left = std::max(std::floor(low.x) - 1, 0.0F), bottom = std::max(std::floor(low.y) - 1, 0.0F);
+    const float right = std::min(std::ceil(high.x) + 1, overlay.Size().x);
+    const float top = std::min(std::ceil(high.y) + 1, overlay.Size().y);
+    if (right <= left || top <= bottom) return std::nullopt;
+    return Rect{left, bottom, right - left, top - bottom};
 }
 
 void Renderer::PaintInterface() {

@@ -48,6 +48,17 @@ private:
         bool operator==(const ShadowKey&) const = default;
     };
 
+    /// What the interface was when it was last drawn over the kept world.
+    struct DrawnOverlay {
+        std::vector<OverlayVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::vector<Overlay::Batch> batches;
+        Vec2 size;
+    };
+
+    /// Where the overlay differs from the one drawn, when only its corners moved or changed colour; none when all
+    /// must be drawn again.
+    static std::optional<Rect> ChangedArea(const DrawnOverlay& drawn, const Overlay& overlay);
     void PaintInterface();
     void DrawWorld();
     void DrawCameras(const std::vector<Camera*>& cameras);
@@ -64,6 +75,7 @@ private:
     Overlay overlay_;
     ShadowKey shadowKey_;
     std::vector<Camera*> cameras_;
+    DrawnOverlay drawnOverlay_;
     /// The meshes were gathered for this frame by `Prepare`.
     bool gathered_ = false;
     int worldsDrawn_ = 0;
