@@ -1,5 +1,6 @@
 #include "engine/animation/clip_driver.h"
 
+#include "engine/core/clock.h"
 #include "engine/data/type_info.h"
 
 namespace sixfold {
@@ -53,11 +54,15 @@ const ClipDriver::Track* ClipDriver::Playing(int layer) const {
     return found == tracks_.end() ? nullptr : &*found;
 }
 
+bool ClipDriver::AnyInMotion() { return lastFrameInMotion_ == Clock::Frame(); }
+
 void ClipDriver::Advance(float seconds) {
     std::vector<const ClipEvent*> events;
     std::vector<int> endedLayers;
     for (Track& track : tracks_) {
         const float length = track.clip->length;
+        const bool fading = track.fadeRate > 0 ? track.weight < 1 : track.fadeRate < 0 && track.weight > 0;
+        if (fading || (!track.loop && track.time < length)) lastFrameInMotion_ = Clock::Frame();
         const float reached = track.time + seconds * track.speed;
         if (!track.over)
             CollectEvents(*track.clip, track.time, track.loop ? reached : std::min(reached, length), events);

@@ -13,6 +13,9 @@ class ClipDriver : public Component {
 public:
     /// What shows now, lowest first.
     virtual std::vector<ClipSample> Samples() const;
+    /// Whether some driver, in this frame, played a clip that does not loop or faded one clip into another: a
+    /// motion that must be seen whole, unlike a figure breathing.
+    static bool AnyInMotion();
 
 protected:
     struct Track {
@@ -41,6 +44,7 @@ private:
     void CallEvent(const std::string& name);
 
     std::vector<Track> tracks_;
+    static inline std::int64_t lastFrameInMotion_ = -1;
 };
 
 } // namespace sixfold

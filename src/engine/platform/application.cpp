@@ -7,11 +7,15 @@
 #include <thread>
 #include <utility>
 
+#include "engine/animation/clip_driver.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/clock.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/device/renderer.h"
+#include "engine/render/particle_system.h"
 
 namespace sixfold {
 namespace {
@@ -22,6 +26,12 @@ constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 60};
 constexpr std::chrono::milliseconds kMinimisedNap{100};
 /// After a stall the game slows down rather than jumps.
 constexpr float kLongestStep = 0.1F;
+
+/// A burst of sparks or smoke plays once and must be seen whole; a looping flame may idle.
+bool AnyEffectPlayingOnce() {
+    return std::ranges::any_of(ParticleSystem::Running(),
+                               [](const ParticleSystem* effect) { return !effect->loop && effect->IsPlaying(); });
+}
 
 } // namespace
 
@@ -69,9 +79,30 @@ void Application::SaveScreenshot(const std::string& path) {
         throw PlatformError("cannot write " + path + ": " + SDL_GetError());
 }
 
+FramePacer::Decision Application::DrawChanges(bool redraw) {
+    if (!renderer_) OpenSurface();
+    const Renderer::Prints prints = renderer_->Prepare();
+    const FramePacer::Decision decision = pacer_.Decide({
+        .places = prints.places,
+        .looks = prints.looks,
+        .interface = prints.interface,
+        .busy = ClipDriver::AnyInMotion() || AnyEffectPlayingOnce(),
+        .input = !Input::Events().empty(),
+        .redraw = redraw || std::exchange(drawnSize_, Screen::Size()) != Screen::Size(),
+        .paused = Clock::TimeScale() == 0,
+        .now = Clock::RealTime(),
+    });
+    if (decision.Any()) renderer_->DrawPrepared(decision.world);
+    return decision;
+}
+
+int Application::WorldsDrawn() const { return renderer_ ? renderer_->WorldsDrawn() : 0; }
+
+Image Application::Picture() const { return renderer_->ReadFrame(); }
+
 void Application::Run() {
     for (bool toldAtQuit = false;;) {
-        PlayUntilQuit();
+        RunWhile([] { return true; });
         // Saved here, while the game can still say that it failed. It then goes on until the player has read why and
         // quits again, which ends it whether that save fails or not.
         SavePrefs();
@@ -81,7 +112,8 @@ void Application::Run() {
     }
 }
 
-void Application::PlayUntilQuit() {
+void Application::RunWhile(const std::function<bool()>& goOn) {
+    if (!window_) OpenSurface();
     WallClock::time_point lastFrame = WallClock::now();
     while (!Engine::IsQuitRequested()) {
         window_->PumpEvents();
@@ -92,9 +124,11 @@ void Application::PlayUntilQuit() {
             continue;
         }
         Step(std::min(elapsed.count(), kLongestStep));
-        renderer_->DrawFrame();
-        renderer_->CopyFrameToWindow();
-        window_->Present();
+        if (DrawChanges(window_->TakeRedrawRequest()).Any()) {
+            renderer_->CopyFrameToWindow();
+            window_->Present();
+        }
+        if (!goOn()) return;
         std::this_thread::sleep_until(now + kShortestFrame);
     }
 }

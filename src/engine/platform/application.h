@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/render/texture.h"
 
 namespace sixfold {
@@ -54,18 +57,29 @@ public:
     /// this size.
     void Resize(int width, int height);
 
+    /// Draws only what changed since the last call, as the real-time loop does: the world again, or the interface
+    /// over the kept picture of it, or nothing. `redraw` asks for all, as after a change of the surface.
+    FramePacer::Decision DrawChanges(bool redraw = false);
+    /// How many times the 3D world has been drawn; 0 before the first picture.
+    int WorldsDrawn() const;
+    /// The picture as the last drawing left it. Something must have been drawn.
+    Image Picture() const;
+
     /// Plays in the window, by the wall clock, until the player or the game quits.
     void Run();
+    /// The same, also offscreen, while `goOn` holds; it is asked after every frame.
+    void RunWhile(const std::function<bool()>& goOn);
 
 private:
     void OpenSurface();
-    void PlayUntilQuit();
 
     ApplicationSettings settings_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Engine> engine_;
+    FramePacer pacer_;
+    Vec2 drawnSize_;
 };
 
 } // namespace sixfold

@@ -34,6 +34,7 @@ bool IsFullScreenKey(const SDL_Event& event) {
 
 Window::Window(Surface surface, int width, int height) {
     const bool shown = surface == Surface::Window;
+    shown_ = shown;
     if (!shown) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -94,7 +95,8 @@ void Window::PumpEvents() {
     SDL_PumpEvents();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
-    Screen::SetSize(width, height);
+    // Offscreen, the small window only holds the context: the game keeps the size it was given.
+    if (shown_) Screen::SetSize(width, height);
     SDL_GetWindowSize(window_, &width, &height);
 
     SDL_Event event;
@@ -118,6 +120,10 @@ void Window::HandleOwnEvent(const SDL_Event& event) {
     case SDL_APP_WILLENTERBACKGROUND: SavePrefs(); break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SavePrefs();
+        // A picture kept from before may be gone or the wrong size.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED)
+            redrawRequested_ = true;
         break;
     default: break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/platform/application.h"
 
 struct SDL_Window;
@@ -20,6 +22,8 @@ public:
     void PumpEvents();
     bool IsMinimised() const;
     void Present();
+    /// Whether the window was shown, exposed or resized since the last call, and so needs a whole new picture.
+    bool TakeRedrawRequest() { return std::exchange(redrawRequested_, false); }
     /// Gives a message about the saves to the game, which shows it over the screen until the player has read it.
     void Tell(const std::string& message);
 
@@ -37,6 +41,8 @@ private:
     struct {
         int x = 0, y = 0, width = 0, height = 0;
     } windowed_;
+    bool shown_ = false;
+    bool redrawRequested_ = true;
 };
 
 } // namespace sixfold

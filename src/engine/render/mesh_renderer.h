@@ -35,11 +35,13 @@ public:
     bool isStatic = false;
     /// The radius of a soft spot of shade on the ground beneath the object; 0 for none.
     float contactShadow = 0;
+    /// Only ornaments move it, bobbing or spinning in place, so a player waiting need not see every step of that.
+    bool idlesInPlace = false;
 
     /// For a mesh made in code; asked once, and only when something is drawn.
     std::function<std::shared_ptr<const Mesh>()> meshSource;
     /// For a figure: one matrix per entry of `Mesh::bones`, from the mesh's space to the object's. Asked once for
-    /// each frame that is really drawn, so poses need not be worked out otherwise.
+    /// each frame that is drawn or, in the real-time loop, checked for changes; never otherwise.
     std::function<std::span<const Mat4>()> pose;
 
 private:

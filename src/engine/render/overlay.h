@@ -59,8 +59,8 @@ private:
     std::vector<Batch> batches_;
 };
 
-/// A namespace-scope constant of this type has `paint` called for every frame that is really drawn, lowest `order`
-/// first.
+/// A namespace-scope constant of this type has `paint` called for every frame that is really drawn, and in the
+/// real-time loop for every frame, to tell whether anything changed; lowest `order` first.
 class OverlayPainter {
 public:
     OverlayPainter(int order, std::function<void(Overlay&)> paint);

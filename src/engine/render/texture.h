@@ -40,6 +40,8 @@ public:
         return image_;
     }
     Image& Edit() { return Edit(0, Height()); }
+    /// Edited since the device last had the pixels.
+    bool HasEdits() const { return changedFrom_ < changedTo_; }
 
 private:
     friend class GpuTexture;

@@ -35,7 +35,20 @@ void Hover::Describe(Schema<Hover>& schema) {
     schema.Field("speed", &Hover::speed).Field("magnitude", &Hover::magnitude);
 }
 
-void Hover::OnStart() { offset = Decor::Range(-5.0F, 5.0F); }
+namespace {
+
+/// Bobbing and spinning ornaments may be drawn at the lower rate of idle motion.
+void MarkIdling(Object& object) {
+    for (const Ref<MeshRenderer>& renderer : object.GetAllInTree<MeshRenderer>(Include::Inactive))
+        renderer->idlesInPlace = true;
+}
+
+} // namespace
+
+void Hover::OnStart() {
+    offset = Decor::Range(-5.0F, 5.0F);
+    MarkIdling(object());
+}
 
 void Hover::OnFrame() {
     const auto swing = static_cast<float>(std::sin(speed * Clock::Time() + offset));
@@ -43,6 +56,8 @@ void Hover::OnFrame() {
 }
 
 void IconSpin::Describe(Schema<IconSpin>& schema) { schema.Field("mRotationSpeed", &IconSpin::mRotationSpeed); }
+
+void IconSpin::OnStart() { MarkIdling(object()); }
 
 void IconSpin::OnFrame() {
     object().SetLocalRotation((Quat::Euler(0, mRotationSpeed, 0) * object().LocalRotation()).Normalized());

@@ -34,6 +34,7 @@ public:
     float mRotationSpeed = 0.5F; ///< Degrees per frame.
 
 protected:
+    void OnStart() override;
     void OnFrame() override;
 };
 

@@ -1,7 +1,10 @@
 // Draws small scenes offscreen and looks at their pixels.
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/data/content_index.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -158,6 +161,98 @@ TEST_F(DrawingTest, ASnapshotShowsItsSubjectAloneOnAClearGround) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(PixelOf(picture->Pixels(), 8, 8), kGreen);
     EXPECT_EQ(PixelOf(picture->Pixels(), 0, 0).a, 0);
+}
+
+/// The real-time loop's way of drawing: a frame at a time, each after a sixtieth of a second.
+class PacedDrawingTest : public DrawingTest {
+protected:
+    static constexpr float kFrame = 1.0F / 60;
+
+    FramePacer::Decision NextFrame() {
+        game_->Step(kFrame);
+        return game_->DrawChanges();
+    }
+    /// A change that only colours the world, as idle motion does, and so may wait for its turn.
+    static void Recolour(Color color) { FindObject("Moving")->Get<MeshRenderer>()->OwnMaterial()->color = color; }
+    /// As the last paced frame shows it.
+    Color ShownAt(Vec3 world) const {
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint(world);
+        return PixelOf(game_->Picture(), int(screen.x), int(screen.y));
+    }
+};
+
+TEST_F(PacedDrawingTest, AFrameWhereNothingChangedDrawsNothingInTheWorld) {
+    EXPECT_TRUE(game_->DrawChanges().world) << "the first frame has no picture to keep";
+    const Image still = game_->Capture();
+    const int drawn = game_->WorldsDrawn();
+    for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(NextFrame().Any()) << frame;
+    EXPECT_EQ(game_->WorldsDrawn(), drawn);
+
+    // The interface alone changes: it is drawn over the world's kept picture, which must look as a whole frame does.
+    paint = [](Overlay& overlay) { overlay.Fill({0, 0, 4, 4}, kRed); };
+    const FramePacer::Decision decision = NextFrame();
+    EXPECT_TRUE(decision.interface);
+    EXPECT_FALSE(decision.world);
+    EXPECT_EQ(game_->WorldsDrawn(), drawn);
+    const Image layered = game_->Picture();
+    EXPECT_EQ(PixelOf(layered, 1, 1), kRed);
+    EXPECT_EQ(layered.pixels.size(), still.pixels.size());
+    const Image whole = game_->Capture();
+    EXPECT_TRUE(layered.pixels == whole.pixels) << "the kept world differs from one drawn afresh";
+    // Moved alone, like a ticker, it is drawn again only where it was and is, and must look the same.
+    for (const float x : {1.5F, 40.25F}) {
+        paint = [x](Overlay& overlay) {
+            overlay.Fill({0, 0, kSize, kSize}, Color{0, 0, 0, 0.25F});
+            overlay.Fill({x, 3, 6, 6}, kRed);
+        };
+        const int before = game_->WorldsDrawn();
+        EXPECT_TRUE(NextFrame().interface);
+        EXPECT_EQ(game_->WorldsDrawn(), before);
+        const Image moved = game_->Picture();
+        EXPECT_TRUE(moved.pixels == game_->Capture().pixels) << x;
+    }
+
+    // Something that moves across the world is drawn in the very frame it moves, and so is a new size of the screen.
+    FindObject("Moving")->SetPosition({-2, 2, 0});
+    EXPECT_TRUE(NextFrame().world);
+    EXPECT_FALSE(NextFrame().Any());
+    Screen::SetSize(kSize, kSize / 2);
+    EXPECT_TRUE(NextFrame().world);
+    EXPECT_EQ(game_->Picture().height, kSize / 2);
+    Screen::SetSize(kSize, kSize);
+}
+
+TEST_F(PacedDrawingTest, TheFirstFrameAfterInputIsDrawnAtOnce) {
+    game_->DrawChanges();
+    const Vec3 moving = FindObject("Moving")->Position();
+    Recolour(kBlack);
+    EXPECT_FALSE(NextFrame().world) << "idle motion waits for the lower rate";
+    EXPECT_EQ(ShownAt(moving), kGreen);
+    Input::Post(KeyEvent{Key::Space, true});
+    EXPECT_TRUE(NextFrame().world);
+    EXPECT_EQ(ShownAt(moving), kBlack);
+
+    // Without input the same kind of change still shows, at the lower rate, and that holds for as long as it goes on.
+    for (int frame = 0; frame < 60; ++frame) NextFrame();
+    int worlds = 0;
+    constexpr int kFrames = 120;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        Recolour(frame % 2 == 0 ? kWhite : kBlack);
+        worlds += NextFrame().world ? 1 : 0;
+    }
+    EXPECT_NEAR(worlds, kFrames * kFrame / FramePacer::kIdleMotionStep, 1.5);
+
+    // Paused, the world is left as it was until the player acts.
+    Clock::SetTimeScale(0);
+    const Color before = ShownAt(moving);
+    constexpr Color kGrey{0.5F, 0.5F, 0.5F, 1};
+    Recolour(kGrey);
+    for (int frame = 0; frame < 30; ++frame) EXPECT_FALSE(NextFrame().world) << frame;
+    EXPECT_EQ(ShownAt(moving), before);
+    Input::Post(KeyEvent{Key::Space, false});
+    EXPECT_TRUE(NextFrame().world);
+    EXPECT_NE(ShownAt(moving), before);
+    Clock::SetTimeScale(1);
 }
 
 } // namespace

@@ -159,8 +159,8 @@ TEST(SplashTest, AnyKeyClickOrTouchLeavesTheSplashAndTheTimeDoesToo) {
         player.LoadScene("QV-AAA");
         player.Step(3);
         act();
-        const float patience = std::string_view(way) == "time" ? 5 : 1.5F;
-        EXPECT_TRUE(player.WaitUntil([] { return Scenes::ActiveName() == "Main Menu"; }, patience)) << way;
+        // Left alone, the splash lasts a glance: the player is not kept from the menu.
+        EXPECT_TRUE(player.WaitUntil([] { return Scenes::ActiveName() == "Main Menu"; }, 1.2F)) << way;
     }
     EXPECT_EQ(player.Faults(), 0);
 }

@@ -192,17 +192,27 @@ void Drawer::DrawFinished(const RenderTarget& picture, const PostEffects* effect
     DrawWholeView();
 }
 
-void Drawer::DrawOverlay(const Overlay& overlay) {
+void Drawer::DrawOverlay(const Overlay& overlay, std::optional<Rect> within) {
     if (overlay.Batches().empty()) return;
     const Vec2 size = overlay.Size();
     const Mat4 toDevice = Mat4::From({.position = {-1, -1, 0}, .scale = {2 / size.x, 2 / size.y, 1}});
     State{.testDepth = false, .blend = true}.Apply();
     overlay_.Send(overlay.Vertices(), overlay.Indices(), GL_STREAM_DRAW);
     for (const Overlay::Batch& batch : overlay.Batches()) {
-        SetFlag(GL_SCISSOR_TEST, batch.clip.has_value());
-        if (const auto& clip = batch.clip) {
-            glScissor(RoundToInt(clip->x), RoundToInt(clip->y), std::max(RoundToInt(clip->width), 0),
-                      std::max(RoundToInt(clip->height), 0));
+        SetFlag(GL_SCISSOR_TEST, batch.clip || within);
+        if (batch.clip || within) {
+            int left = batch.clip ? RoundToInt(batch.clip->x) : 0;
+            int bottom = batch.clip ? RoundToInt(batch.clip->y) : 0;
+            int right = batch.clip ? left + RoundToInt(batch.clip->width) : RoundToInt(size.x);
+            int top = batch.clip ? bottom + RoundToInt(batch.clip->height) : RoundToInt(size.y);
+            if (within) {
+                left = std::max(left, int(within->x));
+                bottom = std::max(bottom, int(within->y));
+                right = std::min(right, int(within->x + within->width));
+                top = std::min(top, int(within->y + within->height));
+            }
+            if (right <= left || top <= bottom) continue;
+            glScissor(left, bottom, right - left, top - bottom);
         }
         if (batch.texture) GpuTexture::Bind(*batch.texture);
         Use(shaders::kFlat, If(batch.texture != nullptr, kTextured)).Set("uViewProjection", toDevice);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/blend_list.h"
 #include "engine/render/device/gl.h"
 #include "engine/render/lighting.h"
@@ -26,7 +28,8 @@ public:
     /// Copies the picture to the bound target, graded by `effects` unless that is null, and with its jagged edges
     /// softened if `smooth`.
     void DrawFinished(const RenderTarget& picture, const PostEffects* effects, bool smooth);
-    void DrawOverlay(const Overlay& overlay);
+    /// `within`, in whole pixels, leaves the rest of the picture as it was.
+    void DrawOverlay(const Overlay& overlay, std::optional<Rect> within = std::nullopt);
 
 private:
     /// The program for a source and a set of its switches, in use.

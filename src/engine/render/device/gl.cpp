@@ -244,6 +244,12 @@ void RenderTarget::CopyTo(const RenderTarget* other) const {
                       kind_ == Kind::Shadow ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void RenderTarget::CopyAreaTo(const RenderTarget& other, int x, int y, int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.frame_);
+    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Image RenderTarget::Read() const {
     Image image(width_, height_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);

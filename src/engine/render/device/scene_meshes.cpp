@@ -1,5 +1,6 @@
 #include "engine/render/device/scene_meshes.h"
 
+#include "engine/core/fingerprint.h"
 #include "engine/render/device/gl.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
@@ -18,6 +19,7 @@ bool CanMerge(const MeshRenderer& renderer) {
 void SceneMeshes::Gather() {
     std::vector<Stamp> stamps;
     std::vector<const MeshRenderer*> mergeable;
+    Fingerprint places, idling;
     moving_.clear();
     for (MeshRenderer* renderer : MeshRenderer::Running()) {
         const Object& object = renderer->object();
@@ -27,9 +29,15 @@ void SceneMeshes::Gather() {
             stamps.push_back(
                 {renderer, renderer->GetMesh().get(), &renderer->GetMaterial(), object.PoseVersion(), object.layer});
         } else {
-            moving_.push_back(PosedMesh::Of(*renderer, Mat4::From(object.WorldPose())));
+            const Mat4 toWorld = Mat4::From(object.WorldPose());
+            Fingerprint& print = renderer->idlesInPlace ? idling : places;
+            print.AddPointer(renderer);
+            print.Add(toWorld);
+            moving_.push_back(PosedMesh::Of(*renderer, toWorld));
         }
     }
+    movingPlaces_ = places.Value();
+    idlingPlaces_ = idling.Value();
     for (Scenery* scenery : Scenery::Running()) stamps.push_back({scenery});
 
     if (stamps == stamps_ && smallScenery_ == Quality::Current().smallScenery) return;

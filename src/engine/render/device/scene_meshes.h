@@ -17,6 +17,10 @@ public:
     const std::vector<PosedMesh>& Moving() const { return moving_; }
     /// Changes whenever `Still` does.
     int StillVersion() const { return stillVersion_; }
+    /// Changes whenever one of `Moving` comes, goes or moves as a whole; poses within a figure do not count.
+    std::uint64_t MovingPlaces() const { return movingPlaces_; }
+    /// The same for those that only idle in place.
+    std::uint64_t IdlingPlaces() const { return idlingPlaces_; }
 
 private:
     /// What a merged thing was like when it was merged.
@@ -36,6 +40,8 @@ private:
     std::vector<Stamp> stamps_;
     bool smallScenery_ = true;
     int stillVersion_ = 0;
+    std::uint64_t movingPlaces_ = 0;
+    std::uint64_t idlingPlaces_ = 0;
     StaticBatch merged_;
     std::vector<PosedMesh> still_;
     std::vector<PosedMesh> moving_;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sixfold {
+
+/// Decides, frame by frame in the real-time loop, what must be drawn again. A turn-based game spends most of its
+/// time waiting for the player: then nothing is drawn, or only the interface, and slow idle motion (breathing,
+/// flames, glowing markers) runs at a lower rate that the eye does not miss. Input is always answered at once.
+class FramePacer {
+public:
+    /// Between two pictures of idle motion. A breath moves a pixel or two in this time and a flame's light flickers at
+    /// random anyway, while a picture drawn in software costs a tenth of a core's second at 1280x720.
+    static constexpr double kIdleMotionStep = 1.0 / 5;
+    /// After input the world is drawn at the full rate for this long, so that what answers it never stutters.
+    static constexpr double kAfterInput = 0.75;
+
+    /// What one frame is drawn from.
+    struct Frame {
+        /// Where the cameras look from and where things stand: a change here is drawn at once.
+        std::uint64_t places = 0;
+        /// Everything else in the 3D picture: poses, effects, lights, colours.
+        std::uint64_t looks = 0;
+        std::uint64_t interface = 0;
+        /// A clip or an effect that plays once is under way, which must not stutter.
+        bool busy = false;
+        /// The player did something in this frame.
+        bool input = false;
+        /// The surface changed or lost its picture.
+        bool redraw = false;
+        /// The time scale is 0: what still moves only pulses in real time, and is left as it was.
+        bool paused = false;
+        /// Seconds of the real clock.
+        double now = 0;
+    };
+    struct Decision {
+        bool world = false;
+        /// Also whenever the world is drawn.
+        bool interface = false;
+
+        bool Any() const { return interface; }
+    };
+
+    Decision Decide(const Frame& frame);
+
+private:
+    bool drawn_ = false;
+    std::uint64_t places_ = 0;
+    std::uint64_t looks_ = 0;
+    std::uint64_t interface_ = 0;
+    double lastInput_ = -kAfterInput;
+    double lastWorld_ = 0;
+};
+
+} // namespace sixfold

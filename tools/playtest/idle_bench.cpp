@@ -1,0 +1,108 @@
+// How much of the machine the game takes while the player only looks, and how soon a start without a key reaches a
+// menu that answers. These run the real-time loop by the wall clock, as a player's game does.
+#include "engine/core/scenes.h"
+#include "engine/data/content_index.h"
+#include "game/campaign/scene_flow.h"
+#include "game/grid/level_loader.h"
+#include "playtest/battle_bot.h"
+#include "playtest/bench.h"
+#include "playtest/controls.h"
+#include "playtest/fit_party.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+
+namespace sixfold {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr std::chrono::seconds kLooking{10};
+/// Long enough for every screen's fly-in to end before the looking begins.
+constexpr float kSettling = 3;
+constexpr const char* kBattle = "QV-C1A";
+constexpr const char* kCamp = "QV-CampSite";
+/// A button of the main menu, which takes clicks once the menu has come in.
+constexpr const char* kMenuButton = "Practice";
+
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Cores used on average, drawing threads included, while the game runs untouched.
+double CoresWhileLooking(Player& player) {
+    const double busyBefore = ProcessorSeconds();
+    const WallClock::time_point start = WallClock::now();
+    player.Game().RunWhile([&] { return WallClock::now() - start < kLooking; });
+    const std::chrono::duration<double> looked = WallClock::now() - start;
+    return (ProcessorSeconds() - busyBefore) / looked.count();
+}
+
+void Settle(Player& player) {
+    player.Wait(kSettling);
+    player.Game().Draw();
+}
+
+void MeasureIdle(Player& player, Report& report) {
+    player.LoadScene(kMainMenuScene);
+    WaitForControl(player, kMenuButton);
+    Settle(player);
+    report.Set("idleMenu", CoresWhileLooking(player));
+
+    WriteFitParty(1);
+    player.LoadScene(kCamp);
+    Settle(player);
+    report.Set("idleCamp", CoresWhileLooking(player));
+
+    WriteFitParty(PartyLevelOf(kBattle));
+    player.LoadScene(kBattle);
+    BeginBattle(player);
+    Settle(player);
+    report.Set("idleBattle", CoresWhileLooking(player));
+
+    player.Press(Key::Escape);
+    WaitForControl(player, "Resume");
+    Settle(player);
+    report.Set("idlePaused", CoresWhileLooking(player));
+}
+
+/// From the program's start, with no key pressed, to the first picture of the main menu and to its buttons at rest.
+void MeasureMenuReady(Player& player, Report& report) {
+    const WallClock::time_point start = WallClock::now();
+    const auto millisecondsSinceStart = [&] {
+        return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    };
+    ContentIndex index;
+    index.AddFolder(player.Options().contentDir);
+    player.StartAfresh(player.Options().seed);
+    Scenes::Load(kFirstScene);
+
+    std::optional<double> firstFrame;
+    std::optional<Vec2> lastPoint;
+    bool ready = false;
+    player.Game().RunWhile([&] {
+        if (Scenes::ActiveName() != kMainMenuScene) return millisecondsSinceStart() < 1000 * Player::kPatience;
+        if (!firstFrame) firstFrame = millisecondsSinceStart();
+        const std::optional<VisibleControl> button = FindUsableControl(kMenuButton);
+        const std::optional<Vec2> point = button ? button->point : std::nullopt;
+        ready = point && lastPoint && DistanceBetween(*point, *lastPoint) < 1;
+        lastPoint = point;
+        return !ready;
+    });
+    if (!ready) throw PlayFailure("the main menu did not come");
+    report.Set("menuFirstFrameMs", *firstFrame);
+    report.Set("menuReadyMs", millisecondsSinceStart());
+}
+
+const Benchmark idle("idle", [](Player& player, Report& report) {
+    MeasureMenuReady(player, report);
+    player.StartAfresh(player.Options().seed);
+    MeasureIdle(player, report);
+});
+
+} // namespace
+} // namespace sixfold
