@@ -149,5 +149,14 @@ TEST_F(BattleBotTest, WatchesTheAllyToTheEndAndReportsAFightThatHasNone) {
     }
 }
 
+// The ally stands in the only way out, and backs away from whoever comes beside it; in the dark the enemy waits
+// where nobody sees it, so only the party's giving the ally room lets the battle go on.
+TEST_F(BattleBotTest, GivesTheAllyRoomInADoorway) {
+    Enter(R"(use: Bot Ground, stance: Trigger, rules: {enableFogOfWar: true},
+        board: {type: Square, map: "P P . . T . . . . . T . a\nP P . s . . . . . . T . .\nP P . . T . . . . . . . b"},
+        units: {s: {unit: Sable the Scout, faction: ally, alert: true}, c: none})");
+    EXPECT_TRUE(PlayBattle(player).won);
+}
+
 } // namespace
 } // namespace sixfold
