@@ -218,7 +218,11 @@ Ref<Tile> Tactics::BestTile() const {
     const bool runs = errand.runner == hero_;
     const Way way = StepsToGoal(runs ? errand.goal : FightingGoal(here), here);
     const StepMap& toGoal = way.steps;
-    const bool holdsBack = std::ranges::max(attack) > 0 || hero_->attacked || (IsPrecious(*hero_) && caution_ > 0);
+    // Once nobody has landed a blow for long, the shots that a tile promises are not going to land: the hero goes in
+    // closer, whatever it could aim at from where it stands.
+    const bool standsOff = caution_ <= 0;
+    if (standsOff) std::ranges::fill(attack, 0.0F);
+    const bool holdsBack = std::ranges::max(attack) > 0 || (!standsOff && (hero_->attacked || IsPrecious(*hero_)));
     const float stepValue = runs ? kRunnerStep : holdsBack ? kFightingStep : kMarchStep;
 
     const auto score = [&](int choice) {
