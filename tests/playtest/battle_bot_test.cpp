@@ -8,8 +8,12 @@
 #include "game/battle/lever_manager.h"
 #include "game/battle/unit_control.h"
 #include "game/frontend/option_keys.h"
+#include "game/grid/grid_manager.h"
 #include "game/grid/grid_types.h"
+#include "game/grid/tile.h"
 #include "game/units/unit_qn.h"
+#include "playtest/battle_tactics.h"
+#include "playtest/board_touch.h"
 #include "playtest/fit_party.h"
 
 #include <fmt/format.h>
@@ -147,6 +151,38 @@ TEST_F(BattleBotTest, WatchesTheAllyToTheEndAndReportsAFightThatHasNone) {
         EXPECT_THAT(failure.what(), testing::HasSubstr("after the heroes have fallen"));
         EXPECT_THAT(failure.what(), testing::HasSubstr("Town Guard of side 10"));
     }
+}
+
+// A passive enemy never comes out, and once nobody has landed a blow for long, shots from afar are not worth
+// standing back for.
+TEST_F(BattleBotTest, ClosesInAfterALongStandOff) {
+    Enter("use: Bot Ground, stance: Passive, units: {b: none, c: none}");
+    BeginBattle(player);
+    // Of those in the front rank, whom the others do not hem in.
+    UnitList heroes = UnitControl::GetAllUnitsOfFaction(kHeroFactionID);
+    std::erase_if(heroes, [](Ref<UnitQN> hero) { return hero->occupiedTile->column == 0; });
+    const Ref<UnitQN> shooter =
+        *std::ranges::max_element(heroes, {}, [](Ref<UnitQN> hero) { return hero->GetAttackRangeMax(); });
+    if (GridManager::instance->selectedTile != shooter->occupiedTile) PressTile(player, shooter->occupiedTile);
+    ASSERT_EQ(UnitControl::selectedUnit, shooter);
+    const Ref<Tile> enemy = UnitControl::GetAllHostile(kHeroFactionID).front()->occupiedTile;
+    const auto distance = [&](Ref<Tile> tile) { return GridManager::Distance(tile, enemy); };
+
+    int nearest = distance(shooter->occupiedTile);
+    for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+        if (tile->walkableToSelected && !tile->unit) nearest = std::min(nearest, distance(tile));
+    }
+    ASSERT_LT(nearest, distance(shooter->occupiedTile));
+    EXPECT_EQ(distance(Tactics(shooter, 0).BestTile()), nearest);
+}
+
+// The ally stands in the only way out, and backs away from whoever comes beside it; in the dark the enemy waits
+// where nobody sees it, so only the party's giving the ally room lets the battle go on.
+TEST_F(BattleBotTest, GivesTheAllyRoomInADoorway) {
+    Enter(R"(use: Bot Ground, stance: Trigger, rules: {enableFogOfWar: true},
+        board: {type: Square, map: "P P . . T . . . . . T . a\nP P . s . . . . . . T . .\nP P . . T . . . . . . . b"},
+        units: {s: {unit: Sable the Scout, faction: ally, alert: true}, c: none})");
+    EXPECT_TRUE(PlayBattle(player).won);
 }
 
 } // namespace

@@ -25,6 +25,8 @@ constexpr float kPreciousDanger = 1.5F;
 constexpr float kPickUpValue = 3;
 constexpr float kTrapValue = -12;
 constexpr float kLeastAbilityValue = 2;
+/// What standing beside the ally costs while it blocks the only way on: more than the steps that a walk can gain.
+constexpr float kCrowdingTheAlly = 40;
 
 /// Somebody has to get to one of these tiles.
 struct Errand {
@@ -125,14 +127,28 @@ TileList FightingGoal(Ref<Tile> from) {
     return goal;
 }
 
+struct Way {
+    StepMap steps;
+    /// Only through the ally's tile.
+    bool pastTheAlly = false;
+};
+
 /// Walking distance to the goal, round the ally where there is a way round; the direct one where there is no way to
 /// walk.
-StepMap StepsToGoal(const TileList& goal, Ref<Tile> from) {
-    for (const StepMap::Over over : {StepMap::Over::PastAllies, StepMap::Over::WalkableTiles}) {
-        StepMap walking(goal, over);
-        if (walking.To(from) != StepMap::kNoWay) return walking;
-    }
-    return {goal, StepMap::Over::AnyTile};
+Way StepsToGoal(const TileList& goal, Ref<Tile> from) {
+    StepMap roundTheAlly(goal, StepMap::Over::PastAllies);
+    if (roundTheAlly.To(from) != StepMap::kNoWay) return {roundTheAlly};
+    StepMap walking(goal, StepMap::Over::WalkableTiles);
+    if (walking.To(from) != StepMap::kNoWay) return {walking, true};
+    return {StepMap(goal, StepMap::Over::AnyTile)};
+}
+
+/// The ally backs away from anyone beside it, friend or foe, and holds its tile when it finds no cover to back into:
+/// in a doorway it has to be given room.
+bool IsBesideTheAlly(Ref<Tile> tile) {
+    return std::ranges::any_of(tile->neighbours, [](Ref<Tile> next) {
+        return next->unit && next->unit->factionID == kAllyFactionID && !next->unit->IsDestroyed();
+    });
 }
 
 } // namespace
@@ -200,14 +216,20 @@ Ref<Tile> Tactics::BestTile() const {
 
     const Errand errand = CurrentErrand();
     const bool runs = errand.runner == hero_;
-    const StepMap toGoal = StepsToGoal(runs ? errand.goal : FightingGoal(here), here);
-    const bool holdsBack = std::ranges::max(attack) > 0 || hero_->attacked || (IsPrecious(*hero_) && caution_ > 0);
+    const Way way = StepsToGoal(runs ? errand.goal : FightingGoal(here), here);
+    const StepMap& toGoal = way.steps;
+    // Once nobody has landed a blow for long, the shots that a tile promises are not going to land: the hero goes in
+    // closer, whatever it could aim at from where it stands.
+    const bool standsOff = caution_ <= 0;
+    if (standsOff) std::ranges::fill(attack, 0.0F);
+    const bool holdsBack = std::ranges::max(attack) > 0 || (!standsOff && (hero_->attacked || IsPrecious(*hero_)));
     const float stepValue = runs ? kRunnerStep : holdsBack ? kFightingStep : kMarchStep;
 
     const auto score = [&](int choice) {
         const Ref<Tile> tile = choices[choice];
-        const float value =
+        float value =
             attack[choice] + GroundValue(tile) - Danger(tile) - stepValue * static_cast<float>(toGoal.To(tile));
+        if (way.pastTheAlly && IsBesideTheAlly(tile)) value -= kCrowdingTheAlly;
         if (!Contains(errand.goal, tile)) return value;
         // Others keep off the runner's only tile.
         return runs ? value + kArrival : errand.goal.size() == 1 ? value - kArrival : value;
