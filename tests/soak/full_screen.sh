@@ -4,23 +4,9 @@
 # or the picture leaves a corner of the window unpainted.
 # Usage: full_screen.sh SIXFOLD [SCREENSHOT_FOLDER]
 set -uo pipefail
-if [[ -z ${DISPLAY_READY:-} ]]; then
-    exec env DISPLAY_READY=1 xvfb-run -a -s '-screen 0 2560x1440x24' "$0" "$@"
-fi
-sixfold=$1 shots=${2:-}
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-
-"$sixfold" --data-dir "$data" 2>"$data/stderr" &
-game=$!
-
-fail() {
-    echo "$1"
-    cat "$data/stderr"
-    kill "$game" 2>/dev/null
-    exit 1
-}
-alive() { kill -0 "$game" 2>/dev/null || fail "the game died: $1"; }
+screen=2560x1440
+source "$(dirname "$0")/real_game.sh"
+shots=${2:-}
 # "X Y WIDTH HEIGHT" of the game's window.
 placement() {
     xdotool getwindowgeometry --shell "$window" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ {printf "%s ", $2}' | sed 's/ $//'
@@ -70,9 +56,5 @@ for size in "1024 768" "2560 1080" "1280 720"; do
     expect_painted "resized_${size/ /x}"
 done
 
-kill -TERM "$game"
-wait "$game"
-status=$?
-((status == 0)) || fail "the game quit with $status"
-! grep -q '^Fault:' "$data/stderr" || fail "the game logged a fault"
+quit_cleanly
 echo "Full screen covered the screen, the window came back, and every size was painted to its corners."
