@@ -1,5 +1,8 @@
 #include "game/party/ui_widgets_unit_selection.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
@@ -165,6 +168,13 @@ void UIWidgetsUnitSelection::OnSwitchButton() {
 }
 
 bool UIWidgetsUnitSelection::IsFull() const { return Count(selectedUnitList) >= maxSelectedUnitCount; }
+
+int UIWidgetsUnitSelection::PointsKeptForTheTeam() {
+    if (!instance || instance->IsFull() || instance->availableUnitList.empty()) return 0;
+    const auto cost = [](const Ref<UnitQN>& unit) { return unit->pointCost; };
+    const int cheapest = std::ranges::min(instance->availableUnitList | std::views::transform(cost));
+    return (instance->maxSelectedUnitCount - Count(instance->selectedUnitList)) * cheapest;
+}
 
 void UIWidgetsUnitSelection::ShowSelection() {
     ShowUnits(selectedButtonList, selectedUnitList);

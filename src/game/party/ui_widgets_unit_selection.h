@@ -24,6 +24,9 @@ public:
 
     /// Empty without such a screen.
     static UnitList GetAvailableUnit() { return instance ? instance->availableUnitList : UnitList(); }
+    /// The least that the places still open would cost, which the screen's perks may not spend, so that a team can
+    /// always be completed; 0 without such a screen.
+    static int PointsKeptForTheTeam();
 
     /// Builds both grids, with nobody chosen.
     void Init();

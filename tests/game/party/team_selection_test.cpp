@@ -276,6 +276,29 @@ TEST_F(TeamSelectionTest, ThePerkTabTakesTheHeroesPlaceAndSpendsTheirPool) {
     EXPECT_EQ(Selection()->selectedUnitList.size(), 1U);
 }
 
+TEST_F(TeamSelectionTest, PerksNeverSpendWhatTheOpenPlacesNeed) {
+    // The newcomer's screen at the tavern has no way back: a pool spent on perks would leave it for ever.
+    for (const char* scene : {"QV-TeamReselector", "TeamSelectorFinal"}) {
+        SCOPED_TRACE(scene);
+        LoadScene(scene);
+        const int pool = UIWidgetsSetup::playerPoint;
+        Press("Perk Tab");
+        Run(1);
+        for (int perk = 0; perk < Count(PerkManagerQN::perkList); ++perk) {
+            Press(fmt::format("ButtonAbility{}", perk + 1));
+            Press("Activate Perk Button");
+        }
+        EXPECT_LT(UIWidgetsSetup::playerPoint, pool) << "no perk was bought";
+        Press("Unit Tab");
+        Run(1);
+        while (!Selection()->NextButton->IsInteractable()) {
+            const int before = Count(Selection()->selectedUnitList);
+            Add(0);
+            ASSERT_GT(Count(Selection()->selectedUnitList), before) << "the perks took what the team needs";
+        }
+    }
+}
+
 TEST_F(TeamSelectionTest, PerksBoughtOnATeamScreenGoIntoTheNextCampaignBattleOnly) {
     const auto fieldRations = [] { return PerkManagerQN::perkList.at(0); };
     LoadScene("TeamSelectorFinal");

@@ -15,6 +15,7 @@
 #include "game/frontend/camera_control.h"
 #include "game/frontend/window_kit.h"
 #include "game/party/ui_widgets_setup.h"
+#include "game/party/ui_widgets_unit_selection.h"
 #include "game/units/perk_manager_qn.h"
 
 namespace sixfold {
@@ -168,7 +169,9 @@ void UIWidgetsPerkMenu::SetShowPlayerPoint(bool flag) {
 }
 
 int UIWidgetsPerkMenu::GetPlayerPoint() {
-    return UIWidgetsSetup::IsSetupScene() ? UIWidgetsSetup::playerPoint : PerkManagerQN::SpendablePoints();
+    if (!UIWidgetsSetup::IsSetupScene()) return PerkManagerQN::SpendablePoints();
+    // A team screen without a way back (a newcomer at the tavern, a mercenary) must still be able to fill its team.
+    return UIWidgetsSetup::playerPoint - UIWidgetsUnitSelection::PointsKeptForTheTeam();
 }
 
 void UIWidgetsPerkMenu::OnUnlockPerkButton() {
