@@ -175,8 +175,15 @@ TEST_F(SearchTest, LinesAndConesFollowTheAimAndStopAtFullCover) {
     LoadScene(AddLevel(TileType::Square, ". . . . ./. a T . ./. . . . ./. . . . e"));
     EXPECT_EQ(Places(GridManager::GetTileInLine(At(1, 1), At(4, 2), 5, true)), "2,1 3,1 4,1");
     EXPECT_EQ(Places(GridManager::GetTileInLine(At(1, 1), At(4, 2), 5, false)), "2,1");
-    // Exactly 315 degrees.
-    EXPECT_EQ(Places(GridManager::GetTileInLine(At(1, 1), At(0, 2), 5, true)), "1,2 1,3");
+
+    // An aim exactly along a diagonal falls on the edge of two sides: each diagonal fires, turning the same way round,
+    // so the one where the angle wraps past 360 degrees is no exception.
+    LoadScene(AddLevel(TileType::Square, ". . . . ./. . . . ./. . a . ./. . . . ./. . . . ."));
+    const std::pair<Ref<Tile>, const char*> diagonals[] = {
+        {At(3, 3), "3,2 4,2"}, {At(1, 3), "2,3 2,4"}, {At(1, 1), "1,2 0,2"}, {At(3, 1), "2,1 2,0"}};
+    for (const auto& [aim, line] : diagonals) {
+        EXPECT_EQ(Places(GridManager::GetTileInLine(At(2, 2), aim, 2, true)), line) << aim->object().name;
+    }
 
     LoadScene(AddLevel(TileType::Hex, ". . . . ./. . . . ./. . a . ./. . . . ./. . . . e"));
     EXPECT_EQ(Places(GridManager::GetTileInLine(At(2, 2), At(2, 1), 3, false)), "2,1 3,0");
