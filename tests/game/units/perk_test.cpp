@@ -42,6 +42,18 @@ TEST_F(PerkTest, EachUnlockAddsOnlyItsOwnBonusToHeroesAlone) {
     EXPECT_EQ(hero->GetFullHP(), 100) << "perks last one battle";
 }
 
+// The bonus is recounted at each unlock; what the hero gains is the change, or the second perk would pay out twice.
+TEST_F(PerkTest, TwoLikePerksGiveTwiceTheBonusAndNoMore) {
+    Fight("P . a");
+    hero->HP = 50;
+    for (const int perks : {1, 2}) {
+        PerkManagerQN::UnlockPerk(Perk({{PerkTypeQN::BonusHP, 10}, {PerkTypeQN::BonusCounterModifier, 0.25F}}));
+        EXPECT_EQ(hero->GetFullHP(), 100 + 10 * perks);
+        EXPECT_EQ(hero->HP, 50 + 10 * perks);
+        EXPECT_FLOAT_EQ(hero->GetPerkDmgCounter(), 0.25F * static_cast<float>(perks));
+    }
+}
+
 TEST_F(PerkTest, EachStatReadsTheBonusOfItsOwnKind) {
     Fight("P . a");
     using enum PerkTypeQN;
