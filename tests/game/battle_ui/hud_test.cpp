@@ -203,6 +203,19 @@ TEST_P(GoldAwardTest, VictoryPaysOnceByDifficulty) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, GoldAwardTest,
                          testing::Values(Award{0.25F, 90}, Award{0.5F, 141}, Award{1, 166}));
 
+// The enemies were made as Normal ones when no difficulty had been chosen, and the victory pays as Normal too.
+TEST_F(HudTest, AVictoryBeforeAnyDifficultyWasChosenPaysAsNormal) {
+    Start();
+    Prefs().DeleteKey("DifficultyValue");
+    Prefs().DeleteKey("DifficultyText");
+    GameControlQN::instance->winPointReward = 101;
+    GameControlQN::instance->goldCollectedInPlay = 40;
+    Hub().rManager = nullptr;
+    Hub().LeaveArea();
+    Hub().OnSearchArea();
+    EXPECT_EQ(Hub().goldCollectedLbl->text, "Gold Awarded: 141");
+}
+
 TEST_F(HudTest, ABattleWonDuringTheComputersTurnLeavesNoSpeedButtonOnTheSpoils) {
     Start();
     Hub().uiHUD->OnNewEndTurnPress();
