@@ -93,11 +93,14 @@ TEST_F(UnitStatsTest, AnEasyEnemyOfAResumedBattleKeepsItsWounds) {
     Fight("P . a");
     GameControlQN::instance->usesSaveSlot = true;
     MarkBattleInProgress();
-    options::kDifficulty.Set(0, "Casual");
-    enemy->statsAdjustedForDifficulty = false;
-    enemy->HP = 7;
-    enemy->AdjustStatsForDifficulty();
-    EXPECT_EQ(enemy->HP, 7);
+    for (const float difficulty : {0.0F, 0.25F}) {
+        options::kDifficulty.Set(difficulty, "Set");
+        enemy->statsAdjustedForDifficulty = false;
+        enemy->fullHP = 30;
+        enemy->HP = 7;
+        enemy->AdjustStatsForDifficulty();
+        EXPECT_EQ(enemy->HP, 7) << difficulty;
+    }
 }
 
 TEST_F(UnitStatsTest, AnEnemySummonedAfterTheBattleWasSavedArrivesWhole) {
