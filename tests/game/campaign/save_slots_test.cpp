@@ -41,9 +41,10 @@ TEST_F(SaveSlotsTest, ANewGameWritesItsDefaultsUnderTheExactKeys) {
 }
 
 TEST_F(SaveSlotsTest, NothingOfTheOldGameSurvivesAndNoOtherSlotIsTouched) {
-    const std::string stale[] = {" Unit 2 CounterAttack", " Override nextScene",       " Extra Mission 4 Completed",
-                                 " QV-C3B Completed",     " QV-C44B-TEMPLE Completed", "Training Level A Played",
-                                 " u1BombSlotBaseItemID"};
+    const std::string stale[] = {" Unit 2 CounterAttack",      " Override nextScene",     " Perform Override",
+                                 " Extra Mission 4 Completed", " StoryQ3 Completed",      " QV-C3B Completed",
+                                 " QV-C44B-TEMPLE Completed",  "Training Level A Played", " u1BombSlotBaseItemID",
+                                 " Character to Change"};
     const std::string kept[] = {"Slot 1 Occupy Status", "Slot 1 Tavern Explanation Given", "Slot 10 Gold Total",
                                 "Slot 2 QV-C3B Completed"};
     for (const std::string& suffix : stale) Prefs().SetFlag("Slot 1" + suffix, true);
