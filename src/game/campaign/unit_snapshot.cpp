@@ -49,6 +49,7 @@ constexpr std::pair<std::string_view, int UnitQN::*> kCounters[] = {
     {" Unit Cooldown Timer", &UnitQN::cooldownTimer},
     {" Unit Spawn Duration", &UnitQN::spawnedLastDuration},
     {" Unit Counter Attacks Left", &UnitQN::counterAttackRemain},
+    {" Unit Nearest Approach", &UnitQN::nearestApproach},
 };
 
 constexpr std::pair<std::string_view, std::vector<AbilityPtr> UnitQN::*> kAbilityLists[] = {

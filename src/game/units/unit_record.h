@@ -249,6 +249,9 @@ struct UnitRecord {
     bool isMindControllable = false;
     bool isMindControlled = false;
     bool statsAdjustedForDifficulty = false;
+    /// How near this unit of the player's side has come to a foe or its goal since the fight last changed, while
+    /// the heroes are down (see `Standstill`); -1 before it is first looked at.
+    int nearestApproach = -1;
 
     // Role in the level's objective.
     bool isKeyUnit = false;

@@ -5,6 +5,7 @@
 #include "game/battle/collectible_qn.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/global_stats_qn.h"
+#include "game/battle/standstill.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
 #include "game/campaign/in_game_save_manager.h"
@@ -364,6 +365,46 @@ TEST_F(ResumeTest, TheControllersOwnRestoreReadsTheOrdinaryStoreAndLeavesRoundAn
     EXPECT_EQ(UnitAt(1, 0)->levelNum, 4);
     EXPECT_GT(UnitAt(1, 0)->HP, 5);
     EXPECT_EQ(UnitAt(1, 0)->unitAbilityList[0]->useCount, 2);
+}
+
+// The rounds that the fight has stood still since the heroes fell are part of the battle, and so is the fallen party.
+TEST_F(ResumeTest, AContinueNeitherStartsTheStandstillAnewNorRaisesTheFallen) {
+    constexpr std::string_view kWalledIn = R"(
+        board: {map: "P . T r T . a"}
+        units: {r: {unit: Post, joins: true}, a: Post})";
+    Start(kWalledIn);
+    const int fell = GameControlQN::roundCounter;
+    Kill(Hero(0));
+    for (int round = 0; round < 10 && !GameControlQN::battleEnded && !HasFailure(); ++round) {
+        EndTurn();
+        if (!GameControlQN::battleEnded) QuitAndContinue();
+    }
+    EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+    EXPECT_EQ(GameControlQN::roundCounter, fell + Standstill::kQuietRoundsToLose);
+
+    // With only an ally left the player has no turn, and the game is killed between two of the computer's.
+    Start(R"(
+        board: {map: "P . f . . . a"}
+        units: {f: {unit: Post, faction: ally}, a: Post})");
+    std::vector<std::pair<PrefStore, PrefStore>> turns;
+    const auto keepEachTurn = [&] {
+        GameControlQN::onNextTurnE.Subscribe(GameControlQN::instance,
+                                             [&] { turns.emplace_back(Prefs(), FilePrefs()); });
+    };
+    keepEachTurn();
+    Kill(Hero(0));
+    EndTurn();
+    ASSERT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+    const int lostIn = GameControlQN::roundCounter;
+    ASSERT_GE(turns.size(), 4U);
+    std::tie(Prefs(), FilePrefs()) = turns[turns.size() - 3];
+    QuitAndContinue([] {
+        EXPECT_TRUE(GameControlQN::IsResumingBattle()) << "the snapshot of a battle without its heroes is refused";
+    });
+    ASSERT_TRUE(RunUntil([] { return GameControlQN::battleEnded; }, 600));
+    EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+    EXPECT_EQ(GameControlQN::roundCounter, lostIn);
+    EXPECT_FALSE(At(0, 0)->unit) << "the hero has risen";
 }
 
 TEST_F(ResumeTest, TheAllyFightsOnAndHeldBackPatrolsKeepComing) {
