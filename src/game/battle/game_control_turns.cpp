@@ -18,13 +18,16 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/units/unit_qn.h"
 
+#include <fmt/format.h>
+
 namespace sixfold {
 
 namespace {
 
 constexpr std::string_view kStandstillBanner = "The Fight Stands Still!";
+/// The rounds in the warning, a round before the end.
 constexpr std::string_view kStandstillWarning =
-    "Nobody has struck a blow or come nearer for two rounds. One more such round, and the battle is lost.";
+    "Nobody has struck a blow or come nearer for {} rounds. One more such round, and the battle is lost.";
 constexpr std::string_view kStandstillLossWords =
     "With the heroes fallen, the fight came to a standstill. Your heroes will recover.";
 
@@ -233,7 +236,7 @@ void GameControlQN::WarnOfStandstill() {
     const Ref<UIWidgets> hub = UIWidgets::instance;
     if (!hub) return;
     hub->DisplayHUDMessage(std::string(kStandstillBanner));
-    UIWidgets::AddLogMessage(std::string(kStandstillWarning));
+    UIWidgets::AddLogMessage(fmt::format(kStandstillWarning, Standstill::kQuietRoundsToLose - 1));
 }
 
 void GameControlQN::PassTurn() {

@@ -155,6 +155,8 @@ struct UnitRecord {
     bool hasShownAPGainThisTurn = false;
     /// Moves and hits of the current action that are still under way.
     int actionQueued = 0;
+    /// Hits of a counter-attack still under way. Kept apart, since a walker answers a watcher's shot in mid-walk.
+    int counterQueued = 0;
     int cooldownTimer = 0;
     float waitingTime = 0;
     float waitedTime = 0;
