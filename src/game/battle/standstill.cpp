@@ -1,6 +1,7 @@
 #include "game/battle/standstill.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "game/battle/collectible_qn.h"
 #include "game/battle/game_control_qn.h"
@@ -9,6 +10,8 @@
 #include "game/grid/grid_manager.h"
 #include "game/grid/tile.h"
 #include "game/units/unit_qn.h"
+
+#include <fmt/format.h>
 
 namespace sixfold {
 namespace {
@@ -109,7 +112,9 @@ void Standstill::Look(bool heroStands) {
 Standstill::Verdict Standstill::CloseRound(bool objectiveCountsRounds) {
     turnsInRound_ = 0;
     if (!watching_) return Verdict::GoOn;
-    quietRounds_ = std::exchange(stirred_, false) || objectiveCountsRounds ? 0 : quietRounds_ + 1;
+    const bool stirred = std::exchange(stirred_, false) || objectiveCountsRounds;
+    if (stirred && quietRounds_ > 0) Log::Debug(fmt::format("The fight stirred after {} quiet rounds", quietRounds_));
+    quietRounds_ = stirred ? 0 : quietRounds_ + 1;
     if (quietRounds_ >= kQuietRoundsToLose) return Verdict::Lose;
     return quietRounds_ == kQuietRoundsToLose - 1 ? Verdict::Warn : Verdict::GoOn;
 }

@@ -116,6 +116,7 @@ void UnitSnapshot::Write(Ref<UnitQN> unit) const {
     SetInt(" Unit HP", unit->HP - TruncateToInt(unit->bonusHP));
     SetInt(" Unit AP", unit->AP - TruncateToInt(unit->bonusAP));
     SetInt(" Unit Num", unit->unitNum);
+    SetInt(" Unit Level", unit->levelNum);
     SetInt(" Unit Ability Disabled", unit->abilityDisabled);
     store_.SetFloat(Key(" Unit Courage"), unit->courage);
     ForEachCounter(*unit, [this](std::string_view suffix, int value) { SetInt(suffix, value); });
@@ -164,6 +165,7 @@ void UnitSnapshot::Rebuild(Ref<Tile> tile) const {
         RestoreHero(unit);
     } else {
         RestoreAllegiance(*unit);
+        RestoreLevel(*unit);
         unit->attackRemain = unit->attackPerTurn;
     }
     UnitControl::RegisterUnit(unit);
@@ -196,6 +198,13 @@ void UnitSnapshot::RestoreAllegiance(UnitQN& unit) const {
     if (!isFull_) return;
     unit.spawnedInGame = store_.GetFlag(Key(" Unit Spawn In Game"));
     unit.factionSwitched = store_.GetFlag(Key(" Unit Faction Switched"));
+}
+
+/// Before the unit starts, which grows its abilities with its level. A hero's comes with its growth. An older snapshot
+/// says nothing, and a unit that was placed during the battle was of the newcomers' level.
+void UnitSnapshot::RestoreLevel(UnitQN& unit) const {
+    const int fallback = unit.spawnedInGame ? kLevelOfANewcomer : unit.levelNum;
+    unit.levelNum = Clamp(store_.GetInt(Key(" Unit Level"), fallback), 0, kMostCount);
 }
 
 void UnitSnapshot::RestoreRoles(Ref<UnitQN> unit) const {

@@ -48,10 +48,11 @@ protected:
             const Ref<UnitQN> unit = tile->unit;
             if (!unit) continue;
             text += fmt::format(
-                "{},{} {} '{}' #{} side {} life {}/{} points {}/{} costs {} {} damage {} {} armour {} stun {}",
-                tile->column, tile->row, unit->unitName, unit->heroName, unit->unitNum, unit->factionID, unit->HP,
-                unit->GetFullHP(), unit->AP, unit->GetFullAP(), unit->GetAPCostAttack(), unit->GetAPCostMove(),
-                unit->GetMeleeDamageMax(), unit->GetRangeDamageMax(), unit->GetDmgReduc(), unit->stun);
+                "{},{} {} '{}' #{} level {} side {} life {}/{} points {}/{} costs {} {} damage {} {} armour {} stun {}",
+                tile->column, tile->row, unit->unitName, unit->heroName, unit->unitNum, unit->levelNum, unit->factionID,
+                unit->HP, unit->GetFullHP(), unit->AP, unit->GetFullAP(), unit->GetAPCostAttack(),
+                unit->GetAPCostMove(), unit->GetMeleeDamageMax(), unit->GetRangeDamageMax(), unit->GetDmgReduc(),
+                unit->stun);
             for (const AbilityPtr& ability : unit->unitAbilityList)
                 text += fmt::format(" cooldown {}", ability->cooldown);
             std::vector<std::string> effects;
@@ -302,6 +303,34 @@ TEST_F(ResumeTest, SpellsOnTheMindLastTheirTimeAndCostAHeroNothing) {
     EndTurn();
     EXPECT_EQ(hero->factionID, kHeroFactionID);
     EXPECT_EQ(UnitAt(3, 0)->factionID, kEnemyFactionID);
+}
+
+// A unit that changes sides keeps the level it has fought at, and one placed during the battle keeps the newcomers'.
+TEST_F(ResumeTest, EveryUnitComesBackAtItsLevel) {
+    partyLevel = 4;
+    Start(R"(
+        board: {map: "P . a . . b . ."}
+        units: {a: Post, b: Post}
+        partyLevel: 4)");
+    ASSERT_EQ(UnitAt(2, 0)->levelNum, 4);
+    UnitControl::ChangeUnitFaction(UnitAt(2, 0), kHeroFactionID);
+    ASSERT_TRUE(UnitControl::InsertUnit(Templates::Find<UnitQN>("Units/Post"), At(7, 0), kEnemyFactionID, 0));
+    const auto levels = [] {
+        std::string text;
+        for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+            if (const Ref<UnitQN> unit = tile->unit)
+                text += fmt::format("{},{} level {} of side {}\n", tile->column, tile->row, unit->levelNum,
+                                    unit->factionID);
+        }
+        return text;
+    };
+    EndTurn();
+    const std::string uninterrupted = levels();
+    ASSERT_NE(uninterrupted.find("2,0 level 4 of side 0"), std::string::npos) << uninterrupted;
+    ASSERT_NE(uninterrupted.find("7,0 level 1 of side 1"), std::string::npos) << uninterrupted;
+
+    QuitAndContinue();
+    EXPECT_EQ(levels(), uninterrupted);
 }
 
 TEST_F(ResumeTest, StackedEffectsAndALastStandComeBack) {
