@@ -44,12 +44,14 @@ constexpr Role kRoles[] = {
 };
 
 constexpr std::string_view kOverwatchSuffix = " Unit Overwatching";
+constexpr std::string_view kDifficultySuffix = " Unit Adjusted For Difficulty";
 
 constexpr std::pair<std::string_view, int UnitQN::*> kCounters[] = {
     {" Unit Cooldown Timer", &UnitQN::cooldownTimer},
     {" Unit Spawn Duration", &UnitQN::spawnedLastDuration},
     {" Unit Counter Attacks Left", &UnitQN::counterAttackRemain},
     {" Unit Nearest Approach", &UnitQN::nearestApproach},
+    {" Unit Blood Lust Left", &UnitQN::remainingBloodLust},
 };
 
 constexpr std::pair<std::string_view, std::vector<AbilityPtr> UnitQN::*> kAbilityLists[] = {
@@ -122,6 +124,7 @@ void UnitSnapshot::Write(Ref<UnitQN> unit) const {
     ForEachCounter(*unit, [this](std::string_view suffix, int value) { SetInt(suffix, value); });
     for (const Role& role : kRoles) store_.SetString(Key(role.suffix), (*unit).*role.flag ? "True" : "False");
     store_.SetFlag(Key(kOverwatchSuffix), unit->overwatching);
+    store_.SetFlag(Key(kDifficultySuffix), unit->statsAdjustedForDifficulty);
     WriteEffects(*unit);
 }
 
@@ -218,8 +221,10 @@ void UnitSnapshot::RestoreRoles(Ref<UnitQN> unit) const {
 }
 
 void UnitSnapshot::RestoreConditions(UnitQN& unit) const {
-    // An enemy under a spell has started as the player's, whose units the difficulty leaves alone.
-    if (unit.defaultFactionID > kHeroFactionID) unit.AdjustStatsForDifficulty();
+    // An enemy under a spell, or one that has come over for good, has started as the player's, whose units the
+    // difficulty leaves alone.
+    if (unit.defaultFactionID > kHeroFactionID || store_.GetFlag(Key(kDifficultySuffix)))
+        unit.AdjustStatsForDifficulty();
     // A unit with a side to return to is proof against a change of sides, which must not be tried a second time.
     unit.defaultFactionID = unit.factionID;
     RestoreEffects(unit);
