@@ -129,6 +129,8 @@ void LoadBattleState(GameControlQN& control) {
 void LoadPatrols(PatrolManager& patrols, const PrefStore& store) {
     patrols.maxPatrolsToAppear = std::max(store.GetInt(SlotKey(" Patrol Max To Appear")), 0);
     patrols.arrivalTurn = std::max(store.GetInt(SlotKey(" Patrol Arrival Turn")), 0);
+    // A saved battle is past the check of its first round, which never rolls.
+    patrols.roundOne = false;
 }
 
 void RemoveAllUnits() {

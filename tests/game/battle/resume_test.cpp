@@ -638,6 +638,23 @@ TEST_F(ResumeTest, TheAllyFightsOnAndHeldBackPatrolsKeepComing) {
     EXPECT_TRUE(At(10, 0)->unit);
 }
 
+// The continued battle is past its first round: the patrol comes in the round in which it would have come.
+TEST_F(ResumeTest, APatrolComesInTheRoundItWouldHaveCome) {
+    Start(R"(
+        board: {map: "P . . a . . . . . . R"}
+        units: {a: Post}
+        patrol: {members: [Post], chance: 10, count: 1})");
+    EndTurn();
+    ASSERT_EQ(GameControlQN::roundCounter, 2);
+    ASSERT_TRUE(At(10, 0)->unit) << "the patrol comes in the second round";
+    Kill(At(10, 0)->unit);
+    FilePrefs().SetInt(SlotKey(" Patrol Max To Appear"), 1);
+
+    QuitAndContinue();
+    EXPECT_EQ(GameControlQN::roundCounter, 2);
+    EXPECT_TRUE(At(10, 0)->unit) << "the continued battle took its second round for its first";
+}
+
 TEST_F(ResumeTest, ACarriedItemAndAnOpenDoorSurvive) {
     Start(R"(
         board: {map: "E P L1 D a"}
