@@ -148,7 +148,8 @@ TEST_F(BattleBotTest, WatchesTheAllyToTheEndAndReportsAFightThatHasNone) {
         PlayBattle(player);
         ADD_FAILURE() << "no stall reported";
     } catch (const PlayFailure& failure) {
-        EXPECT_THAT(failure.what(), testing::HasSubstr("after the heroes have fallen"));
+        // Two that stand still are caught by the watch on progress before the one on blows.
+        EXPECT_THAT(failure.what(), testing::HasSubstr("has made no progress"));
         EXPECT_THAT(failure.what(), testing::HasSubstr("Town Guard of side 10"));
     }
 }

@@ -35,8 +35,9 @@ constexpr float kWindowClosingTime = 1;
 constexpr float kControlsArrivalTime = 1;
 constexpr int kMostActionsPerHero = 12;
 constexpr int kMostIdleTurns = 40;
-/// The game ends the battle once the ally has fought on alone for its rounds; this is one more.
-constexpr int kRoundsLeftToAllies = GameControlQN::kRoundsLeftToTheAlly + 1;
+/// Once the heroes have fallen the game ends a fight that stands still within a few rounds; one that has gone on this
+/// long without a blow is standing still unseen.
+constexpr int kRoundsWithoutABlowForAllies = 40;
 /// The buttons that send a message or a help page away.
 constexpr std::string_view kDismissals[] = {"End Anyway", "Understood", "Next", "Close"};
 
@@ -142,7 +143,9 @@ private:
     Stillness battle_;
     Stillness life_;
     float caution_ = 1;
-    int lastRoundWithHeroes_ = GameControlQN::roundCounter;
+    /// Since the heroes have fallen.
+    int lastRoundOfABlow_ = GameControlQN::roundCounter;
+    std::uint64_t allyLife_ = 0;
     /// Of the hero whose turn it is.
     int abilitiesLeft_ = 0;
 };
@@ -167,10 +170,12 @@ void Bot::WatchTheAlly() {
     const auto isHero = [](Ref<UnitQN> unit) {
         return unit->isPartyMember && GameControlQN::IsPlayerFaction(unit->factionID) && !unit->IsDestroyed();
     };
-    if (std::ranges::any_of(UnitControl::GetAllUnit(), isHero)) {
-        lastRoundWithHeroes_ = GameControlQN::roundCounter;
-    } else if (GameControlQN::roundCounter > lastRoundWithHeroes_ + kRoundsLeftToAllies) {
-        throw Stall(fmt::format("goes on for more than {} rounds after the heroes have fallen", kRoundsLeftToAllies));
+    const std::uint64_t life = LifeState();
+    if (std::ranges::any_of(UnitControl::GetAllUnit(), isHero) || std::exchange(allyLife_, life) != life) {
+        lastRoundOfABlow_ = GameControlQN::roundCounter;
+    } else if (GameControlQN::roundCounter > lastRoundOfABlow_ + kRoundsWithoutABlowForAllies) {
+        throw Stall(fmt::format("goes on for more than {} rounds without a blow after the heroes have fallen",
+                                kRoundsWithoutABlowForAllies));
     }
 }
 

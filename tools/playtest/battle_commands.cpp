@@ -91,6 +91,7 @@ void PlayOneBattle(Player& player, const Command::Arguments& arguments, Report& 
     const BattleOutcome outcome = PlayWithFitParty(player, scene, arguments, ParseInt(arguments.at("--interrupt")));
     report.Set("result", outcome.won ? "won" : "lost");
     report.Set("rounds", outcome.rounds);
+    report.Set("standstill", GameControlQN::instance && !GameControlQN::instance->lossWords.empty());
     report.Set("digest", outcome.digest);
 }
 

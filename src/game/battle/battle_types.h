@@ -17,6 +17,8 @@ inline constexpr int kHeroFactionID = 0;
 inline constexpr int kEnemyFactionID = 1;
 /// Fights on the player's side, played by the computer.
 inline constexpr int kAllyFactionID = 10;
+/// The level at which a unit placed on the board during a battle fights.
+inline constexpr int kLevelOfANewcomer = 1;
 
 enum class TurnMode {
     FactionAllUnitPerTurn,          ///< A faction moves all its units, then the next.

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/battle/battle_types.h"
+#include "game/battle/standstill.h"
 
 #include <optional>
 #include <string>
@@ -135,10 +136,6 @@ public:
 
     // --- The end of the battle and the ways out: game_control_end.cpp ---
 
-    /// Once the heroes have all fallen, the rounds that an ally or a recruit has to win the battle alone before it is
-    /// lost.
-    static constexpr int kRoundsLeftToTheAlly = 3;
-
     /// The first result is final.
     static void BattleEnded(int vicFactionID);
     /// The player has cleared the area or met the objective.
@@ -214,6 +211,10 @@ public:
     bool favourGrantedThisBattle = false;
     bool hasPlayedIntroVoiceClip = false;
     bool objectiveItemPickedUp = false;
+    /// Whether the fight has come to a standstill since the heroes fell.
+    Standstill standstill;
+    /// What the result screen says of a defeat in place of its usual words; empty for those.
+    std::string lossWords;
     bool enablePatrols = false;
     Ref<Tile> lastTileTouched;
 
@@ -241,15 +242,14 @@ private:
     Routine OnNextTurn();
     Routine DoOnEndTurn();
     Routine CheckObjective();
-    void CheckHeroesStanding();
+    bool IsHeroStanding() const;
+    void Heed(Standstill::Verdict verdict);
+    void WarnOfStandstill();
     void PassTurn();
     void PassTurnToUnmovedFaction();
 
     bool startRaised_ = false;
     bool turnPassing_ = false;
-    /// Since the heroes have all fallen: the round it happened in, and the turns that have ended since.
-    std::optional<int> heroesFellInRound_;
-    int turnsWithoutHeroes_ = 0;
 };
 
 } // namespace sixfold

@@ -18,9 +18,18 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/units/unit_qn.h"
 
+#include <fmt/format.h>
+
 namespace sixfold {
 
 namespace {
+
+constexpr std::string_view kStandstillBanner = "The Fight Stands Still!";
+/// The rounds in the warning, a round before the end.
+constexpr std::string_view kStandstillWarning =
+    "Nobody has struck a blow or come nearer for {} rounds. One more such round, and the battle is lost.";
+constexpr std::string_view kStandstillLossWords =
+    "With the heroes fallen, the fight came to a standstill. Your heroes will recover.";
 
 // The first two are multiples of `newRoundCD`; the rest are seconds.
 constexpr float kPauseBeforeBanner = 0.25F;
@@ -57,9 +66,22 @@ void CheckLastSideStanding() {
     else if (!HasEssentialUnit(UnitControl::GetAllHostile(player))) GameControlQN::DeclareVictory();
 }
 
+/// An objective that counts rounds moves with each of them.
+bool ObjectiveCountsRounds() {
+    const Ref<ObjectiveManager> objective = ObjectiveManager::instance;
+    if (!objective || !objective->hasSpecialObjective) return false;
+    const bool surviving =
+        objective->winObj == WinObjective::survival && GameControlQN::roundCounter < objective->roundsToSurvive;
+    return surviving || objective->lossObj == LossCondition::winWithinTimeLimit;
+}
+
 } // namespace
 
 void GameControlQN::OnNewRound() {
+    if (!IsUnitPlacementState()) {
+        instance->Heed(instance->standstill.CloseRound(ObjectiveCountsRounds()));
+        if (battleEnded) return;
+    }
     if (IsUnitPlacementState()) {
         ResetTurnID();
         // A continued battle has been given the round that it opens with.
@@ -81,6 +103,8 @@ void GameControlQN::ContinueBattle() {
     const bool roundOfSideTurns =
         mode == TurnMode::FactionAllUnitPerTurn || mode == TurnMode::FactionSingleUnitPerTurnSingle;
     if (!saved || !roundOfSideTurns || totalFactionInGame < 1) {
+        // The round of the snapshot is over for the continued battle.
+        instance->Heed(instance->standstill.CloseRound(ObjectiveCountsRounds()));
         OnNewRound();
         return;
     }
@@ -154,8 +178,11 @@ Routine GameControlQN::DoOnEndTurn() {
 
     if (!battleLoadedFromSave) {
         CheckLastSideStanding();
-        CheckHeroesStanding();
         co_await CheckObjective();
+        // A battle that is won is won, whatever has happened in it.
+        if (!battleEnded) standstill.Look(IsHeroStanding());
+        if (turnMode == TurnMode::SingleUnitRealTimeNoRound)
+            Heed(standstill.CloseTurn(UnitControl::GetAllUnitCount(), ObjectiveCountsRounds()));
     }
     if (battleEnded) co_return;
 
@@ -187,23 +214,29 @@ Routine GameControlQN::CheckObjective() {
     actionInProgress = false;
 }
 
-/// Without its heroes the party cannot win, and a player who can only watch, or order a recruit who cannot get at
-/// anyone, is not kept waiting for a fight that may never end: two that cannot reach each other would stand there for
-/// ever. The turns are counted for the mode that has no rounds.
-void GameControlQN::CheckHeroesStanding() {
-    if (battleEnded) return;
+bool GameControlQN::IsHeroStanding() const {
     // Until the party is ready, nobody on the board is known to be a hero.
-    if (!equipMgr || !equipMgr->partyReady || IsAnyHeroStanding()) {
-        heroesFellInRound_.reset();
-        turnsWithoutHeroes_ = 0;
+    return !equipMgr || !equipMgr->partyReady || IsAnyHeroStanding();
+}
+
+void GameControlQN::Heed(Standstill::Verdict verdict) {
+    if (battleEnded || allHostilesDestroyed) return;
+    switch (verdict) {
+    case Standstill::Verdict::GoOn: return;
+    case Standstill::Verdict::Warn: WarnOfStandstill(); return;
+    case Standstill::Verdict::Lose:
+        Log::Info("The heroes have fallen, and the fight has stood still");
+        lossWords = std::string(kStandstillLossWords);
+        BattleEnded(kEnemyFactionID);
         return;
     }
-    if (!heroesFellInRound_) heroesFellInRound_ = roundCounter;
-    const int mostTurns = kRoundsLeftToTheAlly * (UnitControl::GetAllUnitCount() + totalFactionInGame);
-    if (roundCounter - *heroesFellInRound_ > kRoundsLeftToTheAlly || ++turnsWithoutHeroes_ > mostTurns) {
-        Log::Info("The heroes have fallen, and the others cannot win the battle alone");
-        BattleEnded(kEnemyFactionID);
-    }
+}
+
+void GameControlQN::WarnOfStandstill() {
+    const Ref<UIWidgets> hub = UIWidgets::instance;
+    if (!hub) return;
+    hub->DisplayHUDMessage(std::string(kStandstillBanner));
+    UIWidgets::AddLogMessage(fmt::format(kStandstillWarning, Standstill::kQuietRoundsToLose - 1));
 }
 
 void GameControlQN::PassTurn() {

@@ -213,6 +213,9 @@ Ref<UnitQN> UnitControl::InsertUnit(Ref<UnitQN> unit, Ref<Tile> tile, int factio
     }
     const Ref<UnitQN> newcomer = Instantiate(unit, tile->pos);
     newcomer->spawnedInGame = true;
+    // Whoever joins the board during the battle owes its strength to its stats, not to its abilities. A unit that
+    // changes sides later keeps the level that it has fought at.
+    newcomer->levelNum = kLevelOfANewcomer;
     if (duration > 0) newcomer->spawnedLastDuration = duration;
     newcomer->factionID = factionID;
     newcomer->APGainMax = newcomer->fullAP;

@@ -32,6 +32,7 @@ namespace {
 
 constexpr std::string_view kCollectible = " Collectable Name";
 constexpr std::string_view kTurnFactionOrder = " Turn Faction Order";
+constexpr std::string_view kStandstill = " Standstill";
 /// Far beyond the sides of any battle; more tell of a damaged save.
 constexpr int kMostFactions = 16;
 /// Far beyond any real battle, and far from overflowing.
@@ -60,22 +61,23 @@ const ContentCheck savedNames("saved names", CheckSavedNames);
 
 std::string PerkKey(int position) { return SlotKey(fmt::format(" Perk Num {} Lock Status", position)); }
 
-/// The snapshot is of this scene and this board, someone of the player's is in it, and every unit in it can be made
-/// again: a unit that the content does not know, or two in one hero's place, tell of a damaged save.
+/// The snapshot is of this scene and this board, someone of the player's side is in it (the heroes may have fallen,
+/// and an ally fight on), and every unit in it can be made again: a unit that the content does not know, or two in one
+/// hero's place, tell of a damaged save.
 bool HasSnapshotOfThisBattle() {
     const int tileCount = Count(FindAll<Tile>());
     if (FilePrefs().GetString(SlotKey(" Snapshot Scene")) != Scenes::ActiveName()) return false;
     if (FilePrefs().GetInt(SlotKey(" Snapshot Tile Count")) != tileCount) return false;
-    bool hasHero = false;
+    bool hasPlayersSide = false;
     std::set<int> heroes;
     for (int t = 0; t < tileCount; ++t) {
         const UnitSnapshot saved(t);
         if (!saved.IsOccupied()) continue;
         if (!saved.FindTemplate()) return false;
         if (saved.HeroNumber() && !heroes.insert(*saved.HeroNumber()).second) return false;
-        hasHero = hasHero || saved.FactionID() == kHeroFactionID;
+        hasPlayersSide = hasPlayersSide || saved.FactionID() == kHeroFactionID || saved.FactionID() == kAllyFactionID;
     }
-    return hasHero;
+    return hasPlayersSide;
 }
 
 /// The sides in their order of play and the turn that has just ended, so that a continue goes on with the next.
@@ -109,6 +111,7 @@ void SaveBattleState(const GameControlQN& control) {
     store.SetInt(SlotKey(" Gold Collected"), control.goldCollectedInPlay);
     store.SetFlag(SlotKey(" Door Opened"), control.leverManager && control.leverManager->doorOpened);
     SaveTurn(store);
+    control.standstill.Save(store, SlotKey(kStandstill));
     if (!control.patrolManager) return;
     store.SetInt(SlotKey(" Patrol Max To Appear"), control.patrolManager->maxPatrolsToAppear);
     store.SetInt(SlotKey(" Patrol Arrival Turn"), control.patrolManager->arrivalTurn);
@@ -119,12 +122,15 @@ void LoadBattleState(GameControlQN& control) {
     GameControlQN::roundCounter = Clamp(store.GetInt(SlotKey(" Round Counter")), 1, kLatestRound);
     control.goldCollectedInPlay = Clamp(store.GetInt(SlotKey(" Gold Collected")), 0, kMostGold);
     control.savedTurn = LoadTurn(store);
+    control.standstill.Load(store, SlotKey(kStandstill));
     if (control.leverManager && store.GetFlag(SlotKey(" Door Opened"))) control.leverManager->OpenDoorAtOnce();
 }
 
 void LoadPatrols(PatrolManager& patrols, const PrefStore& store) {
     patrols.maxPatrolsToAppear = std::max(store.GetInt(SlotKey(" Patrol Max To Appear")), 0);
     patrols.arrivalTurn = std::max(store.GetInt(SlotKey(" Patrol Arrival Turn")), 0);
+    // A saved battle is past the check of its first round, which never rolls.
+    patrols.roundOne = false;
 }
 
 void RemoveAllUnits() {

@@ -44,11 +44,14 @@ constexpr Role kRoles[] = {
 };
 
 constexpr std::string_view kOverwatchSuffix = " Unit Overwatching";
+constexpr std::string_view kDifficultySuffix = " Unit Adjusted For Difficulty";
 
 constexpr std::pair<std::string_view, int UnitQN::*> kCounters[] = {
     {" Unit Cooldown Timer", &UnitQN::cooldownTimer},
     {" Unit Spawn Duration", &UnitQN::spawnedLastDuration},
     {" Unit Counter Attacks Left", &UnitQN::counterAttackRemain},
+    {" Unit Nearest Approach", &UnitQN::nearestApproach},
+    {" Unit Blood Lust Left", &UnitQN::remainingBloodLust},
 };
 
 constexpr std::pair<std::string_view, std::vector<AbilityPtr> UnitQN::*> kAbilityLists[] = {
@@ -115,11 +118,13 @@ void UnitSnapshot::Write(Ref<UnitQN> unit) const {
     SetInt(" Unit HP", unit->HP - TruncateToInt(unit->bonusHP));
     SetInt(" Unit AP", unit->AP - TruncateToInt(unit->bonusAP));
     SetInt(" Unit Num", unit->unitNum);
+    SetInt(" Unit Level", unit->levelNum);
     SetInt(" Unit Ability Disabled", unit->abilityDisabled);
     store_.SetFloat(Key(" Unit Courage"), unit->courage);
     ForEachCounter(*unit, [this](std::string_view suffix, int value) { SetInt(suffix, value); });
     for (const Role& role : kRoles) store_.SetString(Key(role.suffix), (*unit).*role.flag ? "True" : "False");
     store_.SetFlag(Key(kOverwatchSuffix), unit->overwatching);
+    store_.SetFlag(Key(kDifficultySuffix), unit->statsAdjustedForDifficulty);
     WriteEffects(*unit);
 }
 
@@ -163,6 +168,7 @@ void UnitSnapshot::Rebuild(Ref<Tile> tile) const {
         RestoreHero(unit);
     } else {
         RestoreAllegiance(*unit);
+        RestoreLevel(*unit);
         unit->attackRemain = unit->attackPerTurn;
     }
     UnitControl::RegisterUnit(unit);
@@ -197,6 +203,13 @@ void UnitSnapshot::RestoreAllegiance(UnitQN& unit) const {
     unit.factionSwitched = store_.GetFlag(Key(" Unit Faction Switched"));
 }
 
+/// Before the unit starts, which grows its abilities with its level. A hero's comes with its growth. An older snapshot
+/// says nothing, and a unit that was placed during the battle was of the newcomers' level.
+void UnitSnapshot::RestoreLevel(UnitQN& unit) const {
+    const int fallback = unit.spawnedInGame ? kLevelOfANewcomer : unit.levelNum;
+    unit.levelNum = Clamp(store_.GetInt(Key(" Unit Level"), fallback), 0, kMostCount);
+}
+
 void UnitSnapshot::RestoreRoles(Ref<UnitQN> unit) const {
     // A watcher that has fired stays spent. An older snapshot says nothing, and the level's own word stands.
     if (store_.HasKey(Key(kOverwatchSuffix))) unit->overwatching = store_.GetFlag(Key(kOverwatchSuffix));
@@ -208,8 +221,10 @@ void UnitSnapshot::RestoreRoles(Ref<UnitQN> unit) const {
 }
 
 void UnitSnapshot::RestoreConditions(UnitQN& unit) const {
-    // An enemy under a spell has started as the player's, whose units the difficulty leaves alone.
-    if (unit.defaultFactionID > kHeroFactionID) unit.AdjustStatsForDifficulty();
+    // An enemy under a spell, or one that has come over for good, has started as the player's, whose units the
+    // difficulty leaves alone.
+    if (unit.defaultFactionID > kHeroFactionID || store_.GetFlag(Key(kDifficultySuffix)))
+        unit.AdjustStatsForDifficulty();
     // A unit with a side to return to is proof against a change of sides, which must not be tried a second time.
     unit.defaultFactionID = unit.factionID;
     RestoreEffects(unit);

@@ -48,6 +48,7 @@ private:
     bool IsHero() const;
     void RestoreHero(Ref<UnitQN> unit) const;
     void RestoreAllegiance(UnitQN& unit) const;
+    void RestoreLevel(UnitQN& unit) const;
     void RestoreRoles(Ref<UnitQN> unit) const;
     void RestoreEffects(UnitQN& unit) const;
 

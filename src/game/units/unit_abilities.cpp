@@ -54,8 +54,6 @@ float ChanceToHit(const UnitAbility& ability, Ref<UnitQN> receiver) {
 
 void UnitQN::InitAbility() {
     if (std::exchange(abilityInitialized, true)) return;
-    // Whoever joins the board during the battle owes its strength to its stats, not to its abilities.
-    if (spawnedInGame) levelNum = 1;
     CloneAbilities(abilityIDList, unitAbilityList);
     CloneAbilities(onDeathAbilityIDList, unitOnDeathAbilityList);
     CloneAbilities(passiveAbilityIDList, unitPassiveAbilityList);

@@ -116,7 +116,7 @@ Routine UnitQN::AttackRoutineMelee(TileList targetTiles, AttackPtr attack) {
     FaceOff(targetTiles);
     co_await TurnTowards(CentreOf(targetTiles) - object().Position());
 
-    ++actionQueued;
+    ++HitsOwed(*attack);
     audioQN->PlayMeleeAttack();
     animationQN->PlayMeleeAttack();
     hud::ShowUndoMove(false);
@@ -141,7 +141,7 @@ Routine UnitQN::AttackRoutineRange(TileList targetTiles, AttackPtr attack) {
 
     // One hit is owed for every shot that carries the attack, so the action completes once, with the last.
     const bool singleShot = ability && ability->shootMode == AbilityShootMode::ShootToCenter;
-    actionQueued += singleShot ? 1 : static_cast<int>(targetTiles.size());
+    HitsOwed(*attack) += singleShot ? 1 : static_cast<int>(targetTiles.size());
     if (turretObject) co_await AimTurret(CentreOf(targetTiles));
     co_await AnimateShot(ability);
     if (ability) {
@@ -244,9 +244,12 @@ Routine UnitQN::DoHitTarget(Ref<UnitQN> target, AttackPtr attack) {
     CountHit(attack);
 }
 
+int& UnitQN::HitsOwed(const AttackInstance& attack) { return attack.IsCounter() ? counterQueued : actionQueued; }
+
 void UnitQN::CountHit(const AttackPtr& attack) {
-    if (--actionQueued > 0) return;
-    actionQueued = 0;
+    int& owed = attack ? HitsOwed(*attack) : actionQueued;
+    if (--owed > 0) return;
+    owed = 0;
     if (!attack) {
         CompleteAllAction(kCompletionDelay);
     } else if (attack->IsCounter() && attack->targetUnit) {

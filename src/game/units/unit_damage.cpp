@@ -159,6 +159,9 @@ void UnitQN::TakeBlast(int damage) {
 
 bool UnitQN::DoApplyDamage(int dmg) {
     if (died_) return false;
+    const Ref<GameControlQN> control = GameControlQN::instance;
+    // What a battle being rebuilt does to its units happened long ago.
+    if (dmg > 0 && control && !control->battleLoadedFromSave) control->standstill.NoteBlow();
     HP = std::max(0, HP - dmg);
     hud::RefreshReadOuts();
     if (HP > 0) {

@@ -101,11 +101,13 @@ Routine UnitQN::MoveRoutine(Ref<Tile> origin, Ref<Tile> target, bool isUndoMove)
             AP -= std::max(1, APCostMove) * Steps(path);
         }
     }
+    drewFire_ = false;
     co_await Walk(path, true);
 
     EndWalk();
-    // What has been picked up cannot be put back.
-    if (IsOfPlayerFaction() && !isUndoMove) hud::ShowUndoMove(!IsDestroyed() && !occupiedTile->collectible);
+    // What has been picked up cannot be put back, nor a shot that a watcher has fired called back.
+    if (IsOfPlayerFaction() && !isUndoMove)
+        hud::ShowUndoMove(!IsDestroyed() && !occupiedTile->collectible && !drewFire_);
     co_await Seconds(kPause);
     if (--actionQueued <= 0) {
         actionQueued = 0;

@@ -134,7 +134,7 @@ public:
     int GetAbilityDisabled() const { return std::max(0, abilityDisabled); }
     int GetMovementDisabled() const { return std::max(0, movementDisabled); }
     bool IsStunned() const { return stun > 0; }
-    bool InAction() const { return actionQueued > 0; }
+    bool InAction() const { return actionQueued > 0 || counterQueued > 0; }
     bool MovedForTheRound() const { return moved || attacked || abilityTriggered; }
     bool IsDestroyed() const { return HP <= 0; }
     /// Belongs to the first player faction.
@@ -447,6 +447,8 @@ private:
     Routine CounterAttackRoutine(Ref<UnitQN> srcUnit);
     Routine DoHitTarget(Ref<UnitQN> target, AttackPtr attack);
     void CountHit(const AttackPtr& attack);
+    /// The count of hits that this attack is still waiting for.
+    int& HitsOwed(const AttackInstance& attack);
 
     std::string InflictConditions(const AttackInstance& attack);
     void ShakeBystanders();
@@ -508,6 +510,8 @@ private:
     bool died_ = false;
     /// Counts the unit's turns on the spot, so that a new one can take over from one still under way.
     int turnSerial_ = 0;
+    /// A watcher fired at this unit on its last walk.
+    bool drewFire_ = false;
     /// Abilities part-way through being applied. They already count as active, or one could trigger itself for ever.
     std::vector<std::string> arrivingAbilities_;
 };

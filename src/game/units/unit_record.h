@@ -155,6 +155,8 @@ struct UnitRecord {
     bool hasShownAPGainThisTurn = false;
     /// Moves and hits of the current action that are still under way.
     int actionQueued = 0;
+    /// Hits of a counter-attack still under way. Kept apart, since a walker answers a watcher's shot in mid-walk.
+    int counterQueued = 0;
     int cooldownTimer = 0;
     float waitingTime = 0;
     float waitedTime = 0;
@@ -249,6 +251,9 @@ struct UnitRecord {
     bool isMindControllable = false;
     bool isMindControlled = false;
     bool statsAdjustedForDifficulty = false;
+    /// How near this unit of the player's side has come to a foe or its goal since the fight last changed, while
+    /// the heroes are down (see `Standstill`); -1 before it is first looked at.
+    int nearestApproach = -1;
 
     // Role in the level's objective.
     bool isKeyUnit = false;

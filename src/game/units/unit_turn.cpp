@@ -106,6 +106,7 @@ void UnitQN::ClearAllFlag() {
     attacked = false;
     abilityTriggered = false;
     actionQueued = 0;
+    counterQueued = 0;
 }
 
 void UnitQN::UpdateAttackerList() {

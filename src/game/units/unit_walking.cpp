@@ -104,6 +104,7 @@ Routine UnitQN::Walk(TileList path, bool byPlayer) {
         co_await StepInto(path[next - 1], path[next], agent ? path.back() : path[next]);
         LookAroundFrom(path[next]);
         if (!DrawOverwatch()) continue;
+        drewFire_ = true;
         co_await StandUnderFire();
         // Whoever falls to a watcher lies where the shot found them.
         if (IsDestroyed()) co_return;

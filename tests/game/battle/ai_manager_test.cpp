@@ -98,9 +98,11 @@ TEST_F(AIManagerTest, ShootersOnEitherSideOfAWallLookForAShotRatherThanWaitBehin
             . . . . . . .
         units: {f: {unit: Sparring Archer, faction: ally}, a: Sparring Archer})");
     const Ref<UnitQN> ally = UnitAt(2, 1);
+    const Ref<UnitQN> enemy = Enemy();
     Kill(Hero(0));
-    EndTurn();
-    EXPECT_TRUE(ally->HP < 100 || Enemy()->HP < 100) << "nobody has shot";
+    // The two fight it out, which may take a while.
+    GameControlQN::OnEndTurn();
+    EXPECT_TRUE(RunUntil([&] { return ally->HP < 100 || enemy->HP < 100; }, 30)) << "nobody has shot";
 }
 
 TEST_F(AIManagerTest, AnArcherShootsFromCoverAndStaysThere) {

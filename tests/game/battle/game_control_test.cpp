@@ -8,6 +8,7 @@
 #include "game/battle/global_stats_qn.h"
 #include "game/battle/lever_manager.h"
 #include "game/battle/speed_up_time_frame.h"
+#include "game/battle/standstill.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets.h"
 #include "game/campaign/scene_flow.h"
@@ -101,8 +102,9 @@ TEST_F(GameControlTest, WithAnAllyOnTheFieldTheEndOfTheTurnDecides) {
     EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost) << "the ally's victory is not the player's";
 }
 
-// Two that can never come to blows: the heroes' fall must still bring the battle to an end, in every turn mode.
-TEST_F(GameControlTest, WithTheHeroesGoneTheAllyHasAFewRoundsToWin) {
+// Two that can never come to blows: the heroes' fall must still bring the battle to an end, in every turn mode, once
+// the fight has stood still for its rounds, and not before.
+TEST_F(GameControlTest, WithTheHeroesGoneAFightThatStandsStillIsLost) {
     for (const char* mode : {"FactionAllUnitPerTurn", "FactionSingleUnitPerTurnSingle", "FactionSingleUnitPerTurnAll",
                              "SingleUnitPerTurn", "SingleUnitRealTime", "SingleUnitRealTimeNoRound"}) {
         StartBattle(fmt::format(R"(
@@ -114,25 +116,63 @@ TEST_F(GameControlTest, WithTheHeroesGoneTheAllyHasAFewRoundsToWin) {
         Kill(Hero(0));
         EndTurn();
         EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost) << mode;
-        EXPECT_LE(GameControlQN::roundCounter, fell + GameControlQN::kRoundsLeftToTheAlly + 1) << mode;
+        EXPECT_EQ(GameControlQN::instance->standstill.QuietRounds(), Standstill::kQuietRoundsToLose) << mode;
+        EXPECT_LE(GameControlQN::roundCounter, fell + Standstill::kQuietRoundsToLose + 1) << mode;
         EXPECT_FALSE(UnitAt(2, 0)->IsDestroyed()) << mode;
     }
 }
 
-// The recruit is the player's to order, but it is walled in and the battle cannot be won without the heroes.
-TEST_F(GameControlTest, ARecruitDoesNotKeepTheBattleGoingOnceTheHeroesHaveFallen) {
+// The objective is looked at before the standstill, at the very end of the turn in which it is met.
+TEST_F(GameControlTest, AnAllyThatHoldsOutWinsASurvivalBattleForTheFallenHeroes) {
+    for (const int rounds : {4, 5, 6, 9}) {
+        StartBattle(fmt::format(R"(
+            board: {{map: "P . f . . . a"}}
+            units: {{f: {{unit: Post, faction: ally}}, a: Post}}
+            objective: {{win: survival, rounds: {}}})",
+                                rounds));
+        Kill(Hero(0));
+        EndTurn();
+        EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameWon) << rounds;
+        EXPECT_EQ(GameControlQN::roundCounter, rounds) << rounds;
+    }
+}
+
+// The recruit is the player's to order. Walled in, it cannot win the battle without the heroes; on its way to the
+// last foe it keeps the battle going for as long as it comes nearer, and the player is warned a round before the end.
+TEST_F(GameControlTest, ARecruitKeepsTheBattleGoingOnlyWhileItComesNearer) {
     withScreens = true;
     StartBattle(R"(
         board: {map: "P . T r T . a"}
         units: {r: {unit: Post, joins: true}, a: Post})");
-    const Ref<UnitQN> recruit = UnitAt(3, 0);
-    ASSERT_EQ(recruit->factionID, kHeroFactionID);
+    ASSERT_EQ(UnitAt(3, 0)->factionID, kHeroFactionID);
     const int fell = GameControlQN::roundCounter;
     Kill(Hero(0));
     while (!GameControlQN::battleEnded && GameControlQN::roundCounter <= fell + 10 && !HasFailure()) EndTurn();
     EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
-    EXPECT_LE(GameControlQN::roundCounter, fell + GameControlQN::kRoundsLeftToTheAlly + 1);
-    EXPECT_FALSE(recruit->IsDestroyed());
+    EXPECT_EQ(GameControlQN::roundCounter, fell + Standstill::kQuietRoundsToLose);
+    EXPECT_FALSE(UnitAt(3, 0)->IsDestroyed());
+
+    StartBattle(R"(
+        board: {map: "P r . . . . . . . . . . . . . . . . . a"}
+        units: {r: {unit: Town Guard, joins: true}, a: Post})");
+    std::vector<std::string> warnings;
+    UIWidgets::onLogMessageE.Subscribe(GameControlQN::instance, [&](const std::string& line) {
+        if (line.find("battle is lost") != std::string::npos) warnings.push_back(line);
+    });
+    const Ref<UnitQN> recruit = UnitAt(1, 0);
+    Kill(Hero(0));
+    for (int column = 3; column < 19 && !GameControlQN::battleEnded; column += 2) {
+        ASSERT_TRUE(recruit->Move(At(column, 0), false)) << column;
+        RunUntilIdle();
+        EndTurn();
+    }
+    ASSERT_FALSE(GameControlQN::battleEnded) << "lost on the way, in round " << GameControlQN::roundCounter;
+    EXPECT_TRUE(warnings.empty());
+    const int arrived = GameControlQN::roundCounter;
+    while (!GameControlQN::battleEnded && GameControlQN::roundCounter <= arrived + 10 && !HasFailure()) EndTurn();
+    EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_EQ(GameControlQN::instance->lossWords.empty(), false) << "the result says why";
 }
 
 TEST_F(GameControlTest, OnlyAComputerTurnOfARunningBattleIsSaved) {

@@ -1,3 +1,4 @@
+#include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
@@ -5,6 +6,7 @@
 #include "game/battle/collectible_qn.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/global_stats_qn.h"
+#include "game/battle/standstill.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
 #include "game/campaign/in_game_save_manager.h"
@@ -14,10 +16,13 @@
 #include "game/grid/tile.h"
 #include "game/units/ability_manager_qn.h"
 #include "game/units/perk_manager_qn.h"
+#include "game/units/unit_battle_state.h"
 #include "game/units/unit_qn.h"
 #include "support/battle_fixture.h"
 
 #include <fmt/format.h>
+
+#include <map>
 
 namespace sixfold {
 namespace {
@@ -47,10 +52,11 @@ protected:
             const Ref<UnitQN> unit = tile->unit;
             if (!unit) continue;
             text += fmt::format(
-                "{},{} {} '{}' #{} side {} life {}/{} points {}/{} costs {} {} damage {} {} armour {} stun {}",
-                tile->column, tile->row, unit->unitName, unit->heroName, unit->unitNum, unit->factionID, unit->HP,
-                unit->GetFullHP(), unit->AP, unit->GetFullAP(), unit->GetAPCostAttack(), unit->GetAPCostMove(),
-                unit->GetMeleeDamageMax(), unit->GetRangeDamageMax(), unit->GetDmgReduc(), unit->stun);
+                "{},{} {} '{}' #{} level {} side {} life {}/{} points {}/{} costs {} {} damage {} {} armour {} stun {}",
+                tile->column, tile->row, unit->unitName, unit->heroName, unit->unitNum, unit->levelNum, unit->factionID,
+                unit->HP, unit->GetFullHP(), unit->AP, unit->GetFullAP(), unit->GetAPCostAttack(),
+                unit->GetAPCostMove(), unit->GetMeleeDamageMax(), unit->GetRangeDamageMax(), unit->GetDmgReduc(),
+                unit->stun);
             for (const AbilityPtr& ability : unit->unitAbilityList)
                 text += fmt::format(" cooldown {}", ability->cooldown);
             std::vector<std::string> effects;
@@ -72,6 +78,65 @@ protected:
                 text += fmt::format(" {} for {}", attribute.value, attribute.duration);
         }
         return text + "\n";
+    }
+
+    /// One value of a unit's record as text; what it points at by name or place.
+    template <class Value> static std::string Text(const Value& value) {
+        if constexpr (std::is_enum_v<Value>) {
+            return std::to_string(static_cast<int>(value));
+        } else if constexpr (std::is_arithmetic_v<Value> || std::is_same_v<Value, std::string>) {
+            return fmt::format("{}", value);
+        } else if constexpr (std::is_same_v<Value, Ref<Tile>>) {
+            return value ? fmt::format("{},{}", value->column, value->row) : "none";
+        } else if constexpr (std::is_same_v<Value, Ref<UnitQN>>) {
+            return value ? value->unitName : "none";
+        } else if constexpr (std::is_same_v<Value, AbilityPtr>) {
+            return value ? value->name : "none";
+        } else if constexpr (std::is_same_v<Value, std::vector<AbilityPtr>>) {
+            std::vector<std::string> abilities;
+            for (const AbilityPtr& ability : value) {
+                std::string text = fmt::format("{} cooldown {} used {} next {}", ability->name, ability->cooldown,
+                                               ability->useCount, ability->countTillNextTurn);
+                for (const EffectAttr& attribute : ability->effectAttrs)
+                    text += fmt::format(" {}..{} for {}", attribute.value, attribute.valueAlt, attribute.duration);
+                abilities.push_back(text);
+            }
+            std::ranges::sort(abilities);
+            return fmt::format("[{}]", fmt::join(abilities, "; "));
+        } else if constexpr (std::is_same_v<Value, std::vector<int>> ||
+                             std::is_same_v<Value, std::vector<std::string>>) {
+            return fmt::format("[{}]", fmt::join(value, " "));
+        } else {
+            return fmt::format("{} of them", value.size());
+        }
+    }
+
+    static Routine DigestNextFrame(std::vector<std::map<std::string, std::string>>& digests, int turn) {
+        co_await NextFrame();
+        digests.at(turn) = DigestBattle();
+    }
+
+    /// The whole battle, field by field: the counters of the rules, the ground and every unit's record.
+    using Digest = std::map<std::string, std::string>;
+    static Digest DigestBattle() {
+        const Standstill& standstill = GameControlQN::instance->standstill;
+        Digest digest{{"turns", fmt::format("round {} turn {} step {}", GameControlQN::roundCounter,
+                                            GameControlQN::turnID, GameControlQN::turnIDLoop)},
+                      {"standstill", fmt::format("{} quiet {}", standstill.IsWatching(), standstill.QuietRounds())}};
+        for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+            const std::string place = fmt::format("{},{}", tile->column, tile->row);
+            digest[place + " ground"] = Ground(*tile);
+            digest[place + " pick-up"] = tile->collectible ? tile->collectible->collectibleName : "";
+            const Ref<UnitQN> unit = tile->unit;
+            digest[place + " unit"] = unit ? unit->unitName : "";
+            if (!unit) continue;
+            ForEachUnitField(static_cast<const UnitRecord&>(*unit), [&](std::string_view field, const auto& value) {
+                const auto isRebuilt = [&](const auto& rebuilt) { return rebuilt.first == field; };
+                if (std::ranges::none_of(kRebuiltOnContinue, isRebuilt))
+                    digest[fmt::format("{} {} {}", place, unit->unitName, field)] = Text(value);
+            });
+        }
+        return digest;
     }
 
 private:
@@ -303,6 +368,34 @@ TEST_F(ResumeTest, SpellsOnTheMindLastTheirTimeAndCostAHeroNothing) {
     EXPECT_EQ(UnitAt(3, 0)->factionID, kEnemyFactionID);
 }
 
+// A unit that changes sides keeps the level it has fought at, and one placed during the battle keeps the newcomers'.
+TEST_F(ResumeTest, EveryUnitComesBackAtItsLevel) {
+    partyLevel = 4;
+    Start(R"(
+        board: {map: "P . a . . b . ."}
+        units: {a: Post, b: Post}
+        partyLevel: 4)");
+    ASSERT_EQ(UnitAt(2, 0)->levelNum, 4);
+    UnitControl::ChangeUnitFaction(UnitAt(2, 0), kHeroFactionID);
+    ASSERT_TRUE(UnitControl::InsertUnit(Templates::Find<UnitQN>("Units/Post"), At(7, 0), kEnemyFactionID, 0));
+    const auto levels = [] {
+        std::string text;
+        for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+            if (const Ref<UnitQN> unit = tile->unit)
+                text += fmt::format("{},{} level {} of side {}\n", tile->column, tile->row, unit->levelNum,
+                                    unit->factionID);
+        }
+        return text;
+    };
+    EndTurn();
+    const std::string uninterrupted = levels();
+    ASSERT_NE(uninterrupted.find("2,0 level 4 of side 0"), std::string::npos) << uninterrupted;
+    ASSERT_NE(uninterrupted.find("7,0 level 1 of side 1"), std::string::npos) << uninterrupted;
+
+    QuitAndContinue();
+    EXPECT_EQ(levels(), uninterrupted);
+}
+
 TEST_F(ResumeTest, StackedEffectsAndALastStandComeBack) {
     AddContent("ability Rot: {ID: 900, like: Curse, effects: [HPDamage 1 flat for 9, DamageReduction -1 for 9]}");
     Restart();
@@ -366,6 +459,165 @@ TEST_F(ResumeTest, TheControllersOwnRestoreReadsTheOrdinaryStoreAndLeavesRoundAn
     EXPECT_EQ(UnitAt(1, 0)->unitAbilityList[0]->useCount, 2);
 }
 
+// The rounds that the fight has stood still since the heroes fell are part of the battle, and so is the fallen party.
+TEST_F(ResumeTest, AContinueNeitherStartsTheStandstillAnewNorRaisesTheFallen) {
+    constexpr std::string_view kWalledIn = R"(
+        board: {map: "P . T r T . a"}
+        units: {r: {unit: Post, joins: true}, a: Post})";
+    Start(kWalledIn);
+    const int fell = GameControlQN::roundCounter;
+    Kill(Hero(0));
+    for (int round = 0; round < 10 && !GameControlQN::battleEnded && !HasFailure(); ++round) {
+        EndTurn();
+        if (!GameControlQN::battleEnded) QuitAndContinue();
+    }
+    EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+    EXPECT_EQ(GameControlQN::roundCounter, fell + Standstill::kQuietRoundsToLose);
+
+    // With only an ally left the player has no turn, and the game is killed between two of the computer's.
+    Start(R"(
+        board: {map: "P . f . . . a"}
+        units: {f: {unit: Post, faction: ally}, a: Post})");
+    std::vector<std::pair<PrefStore, PrefStore>> turns;
+    const auto keepEachTurn = [&] {
+        GameControlQN::onNextTurnE.Subscribe(GameControlQN::instance,
+                                             [&] { turns.emplace_back(Prefs(), FilePrefs()); });
+    };
+    keepEachTurn();
+    Kill(Hero(0));
+    EndTurn();
+    ASSERT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+    const int lostIn = GameControlQN::roundCounter;
+    ASSERT_GE(turns.size(), 4U);
+    std::tie(Prefs(), FilePrefs()) = turns[turns.size() - 3];
+    QuitAndContinue([] {
+        EXPECT_TRUE(GameControlQN::IsResumingBattle()) << "the snapshot of a battle without its heroes is refused";
+    });
+    ASSERT_TRUE(RunUntil([] { return GameControlQN::battleEnded; }, 600));
+    EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+    EXPECT_EQ(GameControlQN::roundCounter, lostIn);
+    EXPECT_FALSE(At(0, 0)->unit) << "the hero has risen";
+}
+
+// The game is killed as each turn opens that follows a computer side's, just after that side was saved, and the
+// battle is continued from there. To the end of that round, from which on both play with the same luck, it must stand
+// as the battle that went on, field by field. A new round's upkeep hands its luck to the units in the order in which
+// they came onto the board, which a continue does not keep; so the kills are made where a round goes on.
+TEST_F(ResumeTest, EveryContinueIsTheBattleThatWasLeft) {
+    struct Battle {
+        std::string_view what;
+        std::string_view level;
+        std::function<void()> setUp;
+    };
+    // Each has an ally, so that a computer side's turn is followed by another's within the round.
+    const Battle battles[] = {
+        {"an ally side", R"(
+            board: {map: "P . f . . . . . . b\nP . . . . . . . . a"}
+            units: {a: Sparring Archer, b: Sparring Partner, f: {unit: Sparring Archer, faction: ally}})",
+         [] {}},
+        {"lasting ground", R"(
+            board: {map: "P P f . . . . a"}
+            units: {a: Sparring Archer, f: {unit: Post, faction: ally}})",
+         [] {
+             At(1, 0)->ApplyAbility(AbilityManagerQN::GetUnitAbility(38));
+             At(0, 0)->ApplyAbility(AbilityManagerQN::GetUnitAbility(49));
+             Hero(0)->HP -= 15;
+         }},
+        {"an armed watcher", R"(
+            board: {map: "P . . . . . . a . b\n. f . . . . . . . ."}
+            units: {a: {unit: Sparring Archer, set: {overwatching: true}}, b: Sparring Partner,
+                    f: {unit: Sparring Archer, faction: ally}})",
+         [] {}},
+        {"units placed during the battle, or turned", R"(
+            board: {map: "P f . a . t . . . . R\n. . . . . . . . . . ."}
+            units: {f: {unit: Sparring Archer, faction: ally}, a: Post, t: Post}
+            patrol: {members: [Post], chance: 10, count: 3, firstRound: 2}
+            partyLevel: 4)",
+         [] { UnitControl::ChangeUnitFaction(UnitAt(5, 0), kHeroFactionID); }},
+        {"after the heroes fell", R"(
+            board: {map: "P . f . . . a . . b"}
+            units: {f: {unit: Post, faction: ally}, a: Post, b: Post})",
+         [] { Kill(Hero(0)); }},
+    };
+    constexpr std::uint64_t kLuck = 7;
+    constexpr int kMostTurns = 14;
+
+    // Counts the turns from the first, and keeps the stores and the digest as each opens.
+    struct Record {
+        int turn = 0;
+        bool lastWasComputers = false;
+        int round = 0;
+        std::vector<int> rounds;
+        std::vector<std::optional<std::pair<PrefStore, PrefStore>>> kills;
+        std::vector<Digest> digests;
+    };
+    const auto watch = [](Record& record) {
+        GameControlQN::onNextTurnE.Subscribe(GameControlQN::instance, [&record] {
+            record.kills.resize(record.turn + 1);
+            record.digests.resize(record.turn + 1);
+            record.rounds.push_back(GameControlQN::roundCounter);
+            const bool roundGoesOn = std::exchange(record.round, GameControlQN::roundCounter) == record.round;
+            if (record.lastWasComputers && roundGoesOn) record.kills[record.turn].emplace(Prefs(), FilePrefs());
+            record.lastWasComputers = !GameControlQN::IsPlayerTurn();
+            // Once every unit has seen the turn open, whenever it subscribed; nobody acts in that frame.
+            GameControlQN::instance->StartRoutine(DigestNextFrame(record.digests, record.turn));
+            Random::Seed(kLuck + static_cast<std::uint64_t>(record.turn++));
+        });
+    };
+    const auto playOn = [this](const Record& record) {
+        while (!GameControlQN::battleEnded && record.turn < kMostTurns) EndTurn();
+    };
+
+    for (const int battleMode : {0, 1}) {
+        for (const Battle& battle : battles) {
+            SCOPED_TRACE(fmt::format("{}, battle mode {}", battle.what, battleMode));
+            Prefs().SetInt(options::kBattleModeKey, battleMode);
+            Start(battle.level);
+            battle.setUp();
+            RunUntilIdle();
+            Record uninterrupted;
+            watch(uninterrupted);
+            playOn(uninterrupted);
+            const std::pair<PrefStore, PrefStore> atTheEnd{Prefs(), FilePrefs()};
+
+            int continues = 0;
+            for (int kill = 0; kill < Count(uninterrupted.kills); ++kill) {
+                if (!uninterrupted.kills[kill]) continue;
+                ++continues;
+                std::tie(Prefs(), FilePrefs()) = *uninterrupted.kills[kill];
+                Record continued{.turn = kill, .round = uninterrupted.rounds[kill]};
+                continued.rounds.resize(kill);
+                QuitAndContinue([&] { watch(continued); });
+                playOn(continued);
+                // The first difference of each field, which is where its fault shows.
+                std::map<std::string, std::string> differences;
+                const int last = std::min(Count(continued.digests), Count(uninterrupted.digests));
+                for (int turn = kill; turn < last && uninterrupted.rounds[turn] == uninterrupted.rounds[kill]; ++turn) {
+                    const Digest& was = uninterrupted.digests[turn];
+                    const Digest& is = continued.digests[turn];
+                    for (const auto& [key, value] : was) {
+                        // A unit that is not there differs in that, not in every one of its fields.
+                        const std::string place = key.substr(0, key.find(' '));
+                        const bool sameUnit =
+                            is.contains(place + " unit") && is.at(place + " unit") == was.at(place + " unit");
+                        if (!sameUnit && !key.ends_with(" unit") && key != "turns" && key != "standstill") continue;
+                        const auto now = is.find(key);
+                        const std::string after = now == is.end() ? "nothing" : now->second;
+                        if (after == value) continue;
+                        const std::string field = key.substr(key.rfind(' ') + 1);
+                        differences.try_emplace(field,
+                                                fmt::format("turn {}, {}: was {}, is {}", turn, key, value, after));
+                    }
+                }
+                for (const auto& [field, where] : differences)
+                    ADD_FAILURE() << field << " differs after a continue at turn " << kill << ", first at " << where;
+            }
+            EXPECT_GE(continues, 2) << "too few computer turns to kill the game at";
+            std::tie(Prefs(), FilePrefs()) = atTheEnd;
+        }
+    }
+}
+
 TEST_F(ResumeTest, TheAllyFightsOnAndHeldBackPatrolsKeepComing) {
     Start(R"(
         board: {map: "P f . a . . . . . . R\n. . . . . . . . . . ."}
@@ -384,6 +636,23 @@ TEST_F(ResumeTest, TheAllyFightsOnAndHeldBackPatrolsKeepComing) {
     for (int turn = 0; turn < 4; ++turn) EndTurn();
     EXPECT_LT(UnitAt(3, 0)->HP, life);
     EXPECT_TRUE(At(10, 0)->unit);
+}
+
+// The continued battle is past its first round: the patrol comes in the round in which it would have come.
+TEST_F(ResumeTest, APatrolComesInTheRoundItWouldHaveCome) {
+    Start(R"(
+        board: {map: "P . . a . . . . . . R"}
+        units: {a: Post}
+        patrol: {members: [Post], chance: 10, count: 1})");
+    EndTurn();
+    ASSERT_EQ(GameControlQN::roundCounter, 2);
+    ASSERT_TRUE(At(10, 0)->unit) << "the patrol comes in the second round";
+    Kill(At(10, 0)->unit);
+    FilePrefs().SetInt(SlotKey(" Patrol Max To Appear"), 1);
+
+    QuitAndContinue();
+    EXPECT_EQ(GameControlQN::roundCounter, 2);
+    EXPECT_TRUE(At(10, 0)->unit) << "the continued battle took its second round for its first";
 }
 
 TEST_F(ResumeTest, ACarriedItemAndAnOpenDoorSurvive) {

@@ -77,6 +77,26 @@ TEST_F(HudTest, UndoRefundsOnlyAMoveThatIsReallyTakenBack) {
     EXPECT_EQ(Hero(1)->AP, points);
 }
 
+// A walk that a watcher has fired on cannot be taken back, as one onto a pick-up cannot: the shot stays fired.
+TEST_F(HudTest, AWalkThatDrewFireCannotBeUndone) {
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched);
+        Start();
+        const Ref<UnitQN> sniper = UnitAt(11, 2);
+        sniper->overwatching = watched;
+        sniper->attackRangeMax = 8;
+        Select(Hero(1));
+        const int life = Hero(1)->HP;
+        Hero(1)->Move(At(4, 2), false);
+        RunUntilIdle();
+        ASSERT_EQ(Hero(1)->HP < life, watched) << "the watcher fires only when it watches";
+        EXPECT_EQ(Hub().IsUndoMoveOffered(), !watched);
+        Hub().OnUndoMoveBUtton();
+        RunUntilIdle();
+        EXPECT_EQ(Hero(1)->occupiedTile, watched ? At(4, 2) : At(0, 2));
+    }
+}
+
 TEST_F(HudTest, AnAimGivenUpKeepsTheWalkUndoableButAShotTakesTheChance) {
     Start();
     Select(Hero(1));

@@ -63,14 +63,12 @@ TEST_F(UnitAbilitiesTest, AUnitPlacedDuringTheBattleUsesItsAbilitiesAtLevelOne) 
     Fight("P . a");
     const int heal = Ability("like: Rally, effectType: DirectPositive, effects: [HPGain 5..8]")->ID;
     const int regrowth = Ability("like: Trait, effects: [HPGain 5..8 flat]")->ID;
-    // Whoever comes onto the board later grows its abilities as at level 1, whatever strength it was made with.
+    // Abilities grow with the level that the unit has when they are set up.
     const struct {
-        bool spawned;
-        int level, abilityLevel;
+        int level;
         float least, most;
-    } rows[] = {{true, 4, 1, 7, 10}, {true, 0, 1, 7, 10}, {false, 4, 4, 13, 16}};
+    } rows[] = {{kLevelOfANewcomer, 7, 10}, {4, 13, 16}};
     for (const auto& row : rows) {
-        enemy->spawnedInGame = row.spawned;
         enemy->levelNum = row.level;
         enemy->abilityIDList = {heal};
         enemy->passiveAbilityIDList = {regrowth};
@@ -78,14 +76,22 @@ TEST_F(UnitAbilitiesTest, AUnitPlacedDuringTheBattleUsesItsAbilitiesAtLevelOne) 
         enemy->unitPassiveAbilityList.clear();
         enemy->abilityInitialized = false;
         enemy->InitAbility();
-        EXPECT_EQ(enemy->levelNum, row.abilityLevel) << row.spawned << row.level;
         const EffectAttr& grown = enemy->unitAbilityList.at(0)->effectAttrs.at(0);
-        EXPECT_EQ(grown.value, row.least) << row.spawned << row.level;
-        EXPECT_EQ(grown.valueAlt, row.most) << row.spawned << row.level;
+        EXPECT_EQ(grown.value, row.least) << row.level;
+        EXPECT_EQ(grown.valueAlt, row.most) << row.level;
         const EffectAttr& own = enemy->unitPassiveAbilityList.at(0)->effectAttrs.at(0);
         EXPECT_EQ(own.value, 5) << "a passive is its own";
         EXPECT_EQ(own.valueAlt, 8);
     }
+
+    // Whoever comes onto the board later fights at level 1, whatever strength it was made with. A unit that changes
+    // sides has been on the board all along, and keeps its level and what its abilities grew to.
+    const Ref<UnitQN> newcomer = UnitControl::InsertUnit(enemy, At(1, 0), kEnemyFactionID, 0);
+    ASSERT_TRUE(newcomer);
+    EXPECT_EQ(newcomer->levelNum, kLevelOfANewcomer);
+    UnitControl::ChangeUnitFaction(enemy, kHeroFactionID);
+    EXPECT_EQ(enemy->levelNum, 4);
+    EXPECT_EQ(enemy->unitAbilityList.at(0)->effectAttrs.at(0).value, 13);
 }
 
 TEST_F(UnitAbilitiesTest, AHealForAFactionReachesEachOfItsUnitsAndNoOther) {

@@ -160,6 +160,36 @@ TEST_F(UnitMovementTest, AWalkerIsShotWhereItComesInRangeAndWalksOn) {
     EXPECT_FALSE(GameControlQN::IsActionInProgress());
 }
 
+// A walker who answers the shot walks on as soon as both have landed, whoever's turn it is.
+TEST_F(UnitMovementTest, AWalkerThatAnswersTheShotWalksOnAtOnce) {
+    Fight(R"(P . . . . . . . . . a\nP . . . . . . . . . .)");
+    const auto arm = [](Ref<UnitQN> shooter, int reach) {
+        shooter->attackMode = AttackMode::Range;
+        shooter->attackRangeMax = reach;
+        shooter->counterAttackRemain = 1;
+    };
+    struct Walk {
+        std::string_view who;
+        Ref<UnitQN> walker, watcher;
+        Ref<Tile> goal;
+    };
+    for (const Walk& walk : {Walk{"hero", hero, enemy, At(4, 0)}, Walk{"computer", enemy, hero, At(7, 0)}}) {
+        SCOPED_TRACE(walk.who);
+        arm(walk.walker, 9);
+        arm(walk.watcher, 7);
+        walk.watcher->overwatching = true;
+        const int life = walk.watcher->HP;
+        const double began = Clock::Time();
+        if (walk.walker == enemy) AIManager::instance->unitInAction = true;
+        ASSERT_TRUE(walk.walker == hero ? hero->Move(walk.goal, false) : enemy->MoveAttack(walk.goal));
+        ASSERT_TRUE(RunUntil([&] { return walk.goal->unit == walk.walker && !GameControlQN::IsActionInProgress(); }));
+        EXPECT_LT(Clock::Time() - began, 8) << "the walk waited for a shot that had long landed";
+        EXPECT_LT(walk.watcher->HP, life) << "the shot was answered";
+        EXPECT_FALSE(Logged("Gave up waiting for an overwatch shot to land"));
+        RunUntilIdle();
+    }
+}
+
 TEST_F(UnitMovementTest, TheComputerIsShotOnItsWayAndTheFallenStopWhereTheyDrop) {
     Fight("P . . . . . . a . . b");
     hero->attackMode = AttackMode::Range;

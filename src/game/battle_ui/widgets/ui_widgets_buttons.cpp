@@ -133,7 +133,8 @@ void UIWidgets::HideUndoMoveButton() {
 
 void UIWidgets::OnUndoMoveBUtton() {
     const Ref<UnitQN> unit = UnitControl::selectedUnit;
-    if (!unit || !unit->lastMoveOriginTile || GameControlQN::IsActionInProgress()) return;
+    // A key works only while the button is there: not after a pick-up or a watcher's shot.
+    if (!undoOffered_ || !unit || !unit->lastMoveOriginTile || GameControlQN::IsActionInProgress()) return;
     if (!unit->Move(unit->lastMoveOriginTile, true)) return;
     HideUndoMoveButton();
     if (GameControlQN::instance->battleMode != 1) return;

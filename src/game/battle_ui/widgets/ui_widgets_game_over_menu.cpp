@@ -42,6 +42,7 @@ void UIWidgetsGameOverMenu::Describe(Schema<UIWidgetsGameOverMenu>& schema) {
         .Field("lbOutcome", &UIWidgetsGameOverMenu::lbOutcome)
         .Field("lbScore", &UIWidgetsGameOverMenu::lbScore)
         .Field("lbStats", &UIWidgetsGameOverMenu::lbStats)
+        .Field("lbDefeatWords", &UIWidgetsGameOverMenu::lbDefeatWords)
         .Handler("OnNextButton", &UIWidgetsGameOverMenu::OnNextButton)
         .Handler("OnLevelCompleteReturnToCamp", &UIWidgetsGameOverMenu::OnLevelCompleteReturnToCamp)
         .Handler("OnMenuButton", &UIWidgetsGameOverMenu::OnMenuButton)
@@ -70,6 +71,8 @@ void UIWidgetsGameOverMenu::ShowOutcome(int vicFactionID) {
     else lbOutcome->text = won ? "VICTORY" : "DEFEAT";
     gameWinItems->SetActive(won);
     gameLoseItems->SetActive(!won);
+    const std::string& why = GameControlQN::instance->lossWords;
+    if (!won && lbDefeatWords && !why.empty()) lbDefeatWords->text = why;
 }
 
 void UIWidgetsGameOverMenu::ShowScore(int vicFactionID) {

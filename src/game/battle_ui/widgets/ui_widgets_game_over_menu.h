@@ -22,6 +22,8 @@ public:
     Ref<Tween> gameOverTween;
     Ref<Object> gameLoseItems, gameWinItems, scoreObj;
     Ref<Label> lbOutcome, lbScore, lbStats;
+    /// Says how the battle was lost when it was not by the sword; may be unset.
+    Ref<Label> lbDefeatWords;
 
 private:
     void OnWake() override;
