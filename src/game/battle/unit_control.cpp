@@ -213,6 +213,9 @@ Ref<UnitQN> UnitControl::InsertUnit(Ref<UnitQN> unit, Ref<Tile> tile, int factio
     }
     const Ref<UnitQN> newcomer = Instantiate(unit, tile->pos);
     newcomer->spawnedInGame = true;
+    // A summons comes empty-handed. Whoever calls in the companion or a patrol gives it its points here and now:
+    // were that left to the newcomer's own start, which comes later, it would stand idle through its first round.
+    newcomer->AP = 0;
     if (duration > 0) newcomer->spawnedLastDuration = duration;
     newcomer->factionID = factionID;
     newcomer->APGainMax = newcomer->fullAP;
