@@ -216,6 +216,9 @@ Ref<UnitQN> UnitControl::InsertUnit(Ref<UnitQN> unit, Ref<Tile> tile, int factio
     // Whoever joins the board during the battle owes its strength to its stats, not to its abilities. A unit that
     // changes sides later keeps the level that it has fought at.
     newcomer->levelNum = kLevelOfANewcomer;
+    // A summons comes empty-handed. Whoever calls in the companion or a patrol gives it its points here and now:
+    // were that left to the newcomer's own start, which comes later, it would stand idle through its first round.
+    newcomer->AP = 0;
     if (duration > 0) newcomer->spawnedLastDuration = duration;
     newcomer->factionID = factionID;
     newcomer->APGainMax = newcomer->fullAP;

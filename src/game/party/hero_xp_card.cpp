@@ -16,6 +16,8 @@ namespace {
 
 const RegisterComponents<HeroXPCard> registered;
 
+constexpr std::string_view kFullBarText = "100%";
+
 } // namespace
 
 void HeroXPCard::Describe(Schema<HeroXPCard>& schema) {
@@ -52,8 +54,9 @@ float HeroXPCard::Bar() const { return sliderXP->Value(); }
 
 void HeroXPCard::SetBar(float fraction) {
     sliderXP->SetValue(fraction);
-    // Rounded down, so that "100%" always means a level.
-    labelXP->text = fmt::format("{}%", TruncateToInt(Bar() * 100));
+    labelXP->text = fmt::format("{}%", RoundToInt(Bar() * 100));
 }
+
+bool HeroXPCard::ShowsLevelComplete() const { return Bar() >= 1 || labelXP->text == kFullBarText; }
 
 } // namespace sixfold

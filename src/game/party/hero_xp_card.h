@@ -22,6 +22,8 @@ public:
     void ShowGains(const LevelGains& gains);
     float Bar() const;
     void SetBar(float fraction);
+    /// The bar is full, or its label says so: the bar fills in steps that can stop a hair short of the end.
+    bool ShowsLevelComplete() const;
 
     Ref<Sprite> unitPortrait;
     Ref<Slider> sliderXP;

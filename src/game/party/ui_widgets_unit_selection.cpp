@@ -169,11 +169,15 @@ void UIWidgetsUnitSelection::OnSwitchButton() {
 
 bool UIWidgetsUnitSelection::IsFull() const { return Count(selectedUnitList) >= maxSelectedUnitCount; }
 
-int UIWidgetsUnitSelection::PointsKeptForTheTeam() {
+int UIWidgetsUnitSelection::OpenPlaces() {
     if (!instance || instance->IsFull() || instance->availableUnitList.empty()) return 0;
+    return instance->maxSelectedUnitCount - Count(instance->selectedUnitList);
+}
+
+int UIWidgetsUnitSelection::PointsKeptForTheTeam() {
+    if (OpenPlaces() == 0) return 0;
     const auto cost = [](const Ref<UnitQN>& unit) { return unit->pointCost; };
-    const int cheapest = std::ranges::min(instance->availableUnitList | std::views::transform(cost));
-    return (instance->maxSelectedUnitCount - Count(instance->selectedUnitList)) * cheapest;
+    return OpenPlaces() * std::ranges::min(instance->availableUnitList | std::views::transform(cost));
 }
 
 void UIWidgetsUnitSelection::ShowSelection() {

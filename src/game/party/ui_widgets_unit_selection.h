@@ -27,6 +27,8 @@ public:
     /// The least that the places still open would cost, which the screen's perks may not spend, so that a team can
     /// always be completed; 0 without such a screen.
     static int PointsKeptForTheTeam();
+    /// The places of the team still to be filled; 0 without such a screen or with nobody left to choose.
+    static int OpenPlaces();
 
     /// Builds both grids, with nobody chosen.
     void Init();

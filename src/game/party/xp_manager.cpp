@@ -182,7 +182,7 @@ bool XPManager::RaiseLaggingBars() {
 bool XPManager::CompleteLevels() {
     bool anyLevelled = false;
     for (int hero = 0; hero < kPartySize; ++hero) {
-        if (cards[hero]->Bar() < 1) continue;
+        if (!cards[hero]->ShowsLevelComplete()) continue;
         Progress& earned = progress[hero];
         earned.levelled = anyLevelled = true;
         earned.currentXP = XpForNextLevel(earned.currentLvl++);

@@ -14,44 +14,7 @@ namespace {
 
 constexpr float kCriticalFactor = 1.25F;
 
-/// What one kind of attack can do to one target.
-struct Odds {
-    float missChance = 0;
-    float criticalChance = 0;
-    int damageType = 0;
-    int minDamage = 0;
-    int maxDamage = 0;
-};
-
 int Scaled(int amount, float factor) { return static_cast<int>(factor * static_cast<float>(amount)); }
-
-Odds OddsOf(const AttackInstance& attack) {
-    const UnitQN& attacker = *attack.srcUnit;
-    const Ref<UnitQN> target = attack.targetUnit;
-    Odds odds;
-    if (attack.IsMelee()) {
-        odds = {attacker.autoHitWithMeleeAttacks ? 0 : 1 - attacker.GetTotalHitChanceMelee(target),
-                attacker.GetTotalCritChanceMelee(target), attacker.damageTypeMelee, attacker.GetMeleeDamageMin(),
-                attacker.GetMeleeDamageMax()};
-    } else if (attack.IsRanged()) {
-        odds = {attacker.autoHitWithRangeAttacks ? 0 : 1 - attacker.GetTotalHitChanceRange(target),
-                attacker.GetTotalCritChanceRange(target), attacker.damageTypeRange, attacker.GetRangeDamageMin(),
-                attacker.GetRangeDamageMax()};
-    }
-    const float strength = attack.IsCounter() ? attacker.GetCounterDmgModifier() : 1;
-    const int bonus = target->isSurrounded() ? attacker.targetSurroundedMeleeBonus : 0;
-    odds.minDamage = Scaled(odds.minDamage, strength) + bonus;
-    odds.maxDamage = Scaled(odds.maxDamage, strength) + bonus;
-    return odds;
-}
-
-/// A critical hit does more than the best ordinary one and meets only half the damage reduction.
-int RollDamage(const Odds& odds, bool critical, int reduction) {
-    if (critical) return Scaled(std::max(odds.maxDamage - reduction / 2, 1), kCriticalFactor);
-    const int low = std::max(odds.minDamage - reduction, 1);
-    const int high = std::max(odds.maxDamage - reduction, low);
-    return Random::Range(low, high + 1);
-}
 
 void FeedBloodLust(UnitQN& killer) {
     const int gain = std::min(Random::Range(0, killer.bloodLust), killer.remainingBloodLust);
@@ -66,13 +29,47 @@ void FeedBloodLust(UnitQN& killer) {
 
 } // namespace
 
+int AttackOdds::LeastRoll() const { return std::max(minDamage - reduction, 1); }
+
+int AttackOdds::MostRoll() const { return std::max(maxDamage - reduction, LeastRoll()); }
+
+int AttackOdds::Dealt(int roll) const { return Scaled(roll, armourModifier); }
+
+int AttackOdds::CriticalDamage() const {
+    return Dealt(Scaled(std::max(maxDamage - reduction / 2, 1), kCriticalFactor));
+}
+
+AttackOdds OddsOf(const UnitQN& attacker, Ref<UnitQN> target, AttackType type) {
+    AttackOdds odds;
+    if (IsMeleeAttack(type)) {
+        odds = {.missChance = attacker.autoHitWithMeleeAttacks ? 0 : 1 - attacker.GetTotalHitChanceMelee(target),
+                .criticalChance = attacker.GetTotalCritChanceMelee(target),
+                .damageType = attacker.damageTypeMelee,
+                .minDamage = attacker.GetMeleeDamageMin(),
+                .maxDamage = attacker.GetMeleeDamageMax()};
+    } else if (IsRangedAttack(type)) {
+        odds = {.missChance = attacker.autoHitWithRangeAttacks ? 0 : 1 - attacker.GetTotalHitChanceRange(target),
+                .criticalChance = attacker.GetTotalCritChanceRange(target),
+                .damageType = attacker.damageTypeRange,
+                .minDamage = attacker.GetRangeDamageMin(),
+                .maxDamage = attacker.GetRangeDamageMax()};
+    }
+    const float strength = IsCounterAttack(type) ? attacker.GetCounterDmgModifier() : 1;
+    const int bonus = target->isSurrounded() ? attacker.targetSurroundedMeleeBonus : 0;
+    odds.minDamage = Scaled(odds.minDamage, strength) + bonus;
+    odds.maxDamage = Scaled(odds.maxDamage, strength) + bonus;
+    odds.reduction = target->GetDmgReduc();
+    odds.armourModifier = DamageTable::GetModifier(target->armorType, odds.damageType);
+    return odds;
+}
+
 void AttackInstance::Process(Ref<UnitQN> unit) {
     UnitQN& attacker = *srcUnit;
     const Ref<XPManager> experience = attacker.ExperienceKeeper();
     targetUnit = unit;
     processed = true;
     isCounterAttack = IsCounter();
-    const Odds odds = OddsOf(*this);
+    const AttackOdds odds = OddsOf(attacker, unit, type);
     attacker.attacksOnSameEnemy = attacker.lastEnemyAttacked == unit ? attacker.attacksOnSameEnemy + 1 : 1;
     attacker.lastEnemyAttacked = unit;
 
@@ -88,8 +85,7 @@ void AttackInstance::Process(Ref<UnitQN> unit) {
     if (attacker.aPBonusPerHit >= 1) attacker.GainAP(attacker.aPBonusPerHit);
     if (IsMelee()) ++attacker.successfulHitsThisTurn;
     critical = Chance(odds.criticalChance);
-    damageDone = Scaled(RollDamage(odds, critical, unit->GetDmgReduc()),
-                        DamageTable::GetModifier(unit->armorType, odds.damageType));
+    damageDone = critical ? odds.CriticalDamage() : odds.Dealt(Random::Range(odds.LeastRoll(), odds.MostRoll() + 1));
     UIWidgets::AddLogMessage(fmt::format("{} for {}{}.", deed, damageDone, critical ? " (critical)" : ""));
     if (experience) experience->AwardXPForHit(srcUnit, unit);
 

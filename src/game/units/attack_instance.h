@@ -10,6 +10,48 @@ namespace sixfold {
 class UnitQN;
 struct UnitAbility;
 
+constexpr bool IsMeleeAttack(AttackType type) {
+    return type == AttackType::Melee_Normal || type == AttackType::Melee_Counter;
+}
+constexpr bool IsRangedAttack(AttackType type) {
+    return type == AttackType::Range_Normal || type == AttackType::Range_Counter;
+}
+constexpr bool IsCounterAttack(AttackType type) {
+    return type == AttackType::Melee_Counter || type == AttackType::Range_Counter;
+}
+
+/// What one kind of attack by one unit can do to one target. The blow rolls from these figures and the screens
+/// that promise it read them, so that both always agree.
+struct AttackOdds {
+    /// The lowest and the highest damage of an ordinary (not critical) hit.
+    struct Span {
+        int least = 0;
+        int most = 0;
+        bool operator==(const Span&) const = default;
+    };
+
+    /// What an ordinary hit can roll: the target's reduction is taken off first and leaves at least 1.
+    int LeastRoll() const;
+    int MostRoll() const;
+    /// A roll as it lands, through the target's armour.
+    int Dealt(int roll) const;
+    Span OrdinarySpan() const { return {Dealt(LeastRoll()), Dealt(MostRoll())}; }
+    /// A critical hit does more than the best ordinary one and meets only half the reduction.
+    int CriticalDamage() const;
+
+    float missChance = 0;
+    float criticalChance = 0;
+    int damageType = 0;
+    /// Before the target's reduction; a counter's strength and the bonus against a surrounded target are in.
+    int minDamage = 0;
+    int maxDamage = 0;
+    int reduction = 0;
+    float armourModifier = 1;
+};
+
+/// The figures of an attack of `type` by `attacker` on `target`, as they stand now.
+AttackOdds OddsOf(const UnitQN& attacker, Ref<UnitQN> target, AttackType type);
+
 /// One attack, from its order to its arrival.
 struct AttackInstance {
     /// Rolls hit, critical and damage against `unit` and rewards the attacker. The target is not touched:
@@ -17,9 +59,9 @@ struct AttackInstance {
     void Process(Ref<UnitQN> unit);
     std::shared_ptr<AttackInstance> Clone() const { return std::make_shared<AttackInstance>(*this); }
 
-    bool IsMelee() const { return type == AttackType::Melee_Normal || type == AttackType::Melee_Counter; }
-    bool IsRanged() const { return type == AttackType::Range_Normal || type == AttackType::Range_Counter; }
-    bool IsCounter() const { return type == AttackType::Melee_Counter || type == AttackType::Range_Counter; }
+    bool IsMelee() const { return IsMeleeAttack(type); }
+    bool IsRanged() const { return IsRangedAttack(type); }
+    bool IsCounter() const { return IsCounterAttack(type); }
 
     AttackType type = AttackType::Range_Normal;
     bool isCounterAttack = false;

@@ -63,9 +63,14 @@ AttackPtr UnitQN::ApplyHitEffect(AttackPtr attInstance) {
 
 bool UnitQN::CanCounter(const AttackInstance& attack) const {
     if (attack.type != AttackType::Range_Normal && attack.type != AttackType::Melee_Normal) return false;
-    if (!GameControlQN::IsCounterAttackEnabled() || IsStunned() || counterAttackRemain < 1) return false;
-    if (attack.destroyed || IsDestroyed() || attack.srcUnit->IsDestroyed()) return false;
-    const int distance = AStar::Distance(occupiedTile, attack.srcUnit->occupiedTile);
+    if (attack.destroyed || attack.srcUnit->IsDestroyed()) return false;
+    return WouldCounterFrom(attack.srcUnit->occupiedTile);
+}
+
+bool UnitQN::WouldCounterFrom(Ref<Tile> attackerTile) const {
+    if (!GameControlQN::IsCounterAttackEnabled() || IsStunned() || counterAttackRemain < 1 || IsDestroyed())
+        return false;
+    const int distance = AStar::Distance(occupiedTile, attackerTile);
     if (distance < 0) return false;
     if (!GameControlQN::instance->allowRangedCounterAttacks) return distance <= attackRangeMelee;
     return distance >= GetAttackRangeMin() && distance <= GetAttackRangeMax();

@@ -82,7 +82,6 @@ void UnitQN::OnStart() {
     // Heroes get their abilities later, once the experience keeper has given them their level.
     if (!IsOfPlayerFaction() || spawnedInGame) InitAbility();
     activeAbilityPendingTarget = nullptr;
-    if (spawnedInGame) AP = 0;
     if (!UsesActionPointRules() && !IsOfPlayerFaction()) APGainMax = fullAP;
     animationQN->GoToCorrectIdle();
 }

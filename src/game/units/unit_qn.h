@@ -127,6 +127,10 @@ public:
     float GetTotalHitChanceRange(Ref<UnitQN> target) const;
     float GetTotalCritChanceMelee(Ref<UnitQN> target) const;
     float GetTotalCritChanceRange(Ref<UnitQN> target) const;
+    /// A plain attack or a counter-attack on whoever stands on `targetTile` is a blow, not a shot.
+    bool StrikesInMelee(Ref<Tile> targetTile) const;
+    /// This unit can still answer an attack made from `attackerTile`; the attack's own kind and outcome count too.
+    bool WouldCounterFrom(Ref<Tile> attackerTile) const;
 
     bool isSurrounded() const;
     int GetStun() const { return std::max(0, stun); }
@@ -436,7 +440,6 @@ private:
 
     bool PayForAttack();
     void ConsiderActionCamera(Ref<Tile> targetTile);
-    bool StrikesInMelee(Ref<Tile> targetTile) const;
     void FaceOff(const TileList& targetTiles);
     Routine AttackRoutineMelee(TileList targetTiles, AttackPtr attack);
     Routine AttackRoutineRange(TileList targetTiles, AttackPtr attack);

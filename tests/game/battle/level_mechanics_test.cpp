@@ -287,6 +287,29 @@ TEST_F(LevelMechanicsTest, TheCompanionJoinsOnceAndFightsByItself) {
     EXPECT_LT(UnitAt(5, 0)->HP, 100);
 }
 
+TEST_F(LevelMechanicsTest, TheCompanionAndAPatrolComeInWithTheirActionPointsWhereMovesCostThem) {
+    withScreens = true;
+    Prefs().SetInt(options::kBattleModeKey, 1);
+    LoadLevel(R"(
+        board: {map: "P . . . . . . . . R R . a\n. . . . . . . . . . . . ."}
+        units: {a: Post}
+        patrol: {members: [Sparring Partner], chance: 10, count: 1})");
+    Prefs().SetFlag(SlotKey(" UlfInParty"), true);
+    BeginFight();
+    const UnitList allies = UnitControl::GetAllUnitsOfFaction(kAllyFactionID);
+    ASSERT_EQ(allies.size(), 1U);
+    EXPECT_EQ(allies[0]->AP, allies[0]->fullAP) << "the companion would stand idle through its first round";
+
+    PatrolManager& patrol = *GameControlQN::instance->patrolManager;
+    patrol.roundOne = false;
+    patrol.CheckPatrol();
+    Run(1);
+    ASSERT_EQ(Enemies(), 3);
+    for (const Ref<UnitQN> newcomer : UnitControl::GetAllUnitsOfFaction(kEnemyFactionID)) {
+        if (newcomer->spawnedInGame) EXPECT_EQ(newcomer->AP, newcomer->fullAP) << "a patrol arriving mid-battle";
+    }
+}
+
 TEST_F(LevelMechanicsTest, TheCompanionsArrivalNeitherBlocksTheExitNorTurnsAHeroOnARecruit) {
     withScreens = true;
     LoadLevel(R"(

@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_list.h"
 #include "game/battle_ui/screens_fixture.h"
 #include "game/battle_ui/widgets/order_prompt.h"
@@ -168,6 +172,54 @@ TEST_F(BattleInputTest, TheMousePreviewsWhatItPassesOverButAnOrderStillTakesTwoC
     RunUntilIdle();
     EXPECT_EQ(Hero(0)->occupiedTile, At(0, 1));
     EXPECT_FALSE(Prompt().object().IsActive());
+}
+
+/// Whichever tile is marked, at whatever size of window and from near or far, the hint lies whole on the screen and
+/// on none of the interface.
+TEST_F(BattleInputTest, TheClickAgainHintKeepsOffTheInterfaceAllOverTheBoard) {
+    std::string rows;
+    for (int row = 0; row < 14; ++row) {
+        for (int column = 0; column < 18; ++column) rows += column == 8 && row == 6 ? "P " : ". ";
+        rows += "\\n";
+    }
+    StartBattle(fmt::format("board: {{map: \"{}a\"}}\nunits: {{a: Post}}\nstance: Passive", rows));
+    Hero(0)->movementRange = 99;
+    Select(Hero(0));
+
+    std::vector<std::string> faults;
+    int marked = 0;
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {1920, 1080}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        // As near as the camera comes, then as far.
+        for (const float notches : {8.0F, -16.0F}) {
+            Input::Post(WheelEvent{notches});
+            Run(1);
+            for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
+                const Vec3 seen = Camera::Main()->WorldToScreenPoint(tile->pos);
+                const bool reachable = seen.z > 0 && seen.x >= 1 && seen.y >= 1 && seen.x < width - 1 &&
+                                       seen.y < height - 1 && !Canvas::ObjectOverlapping({seen.x, seen.y, 1, 1});
+                if (!tile->walkableToSelected || tile->unit || !reachable) continue;
+                PointAt(tile);
+                for (const bool down : {true, false}) Input::Post(MouseButtonEvent{MouseButton::Left, down});
+                Step(3);
+                ++marked;
+                const std::string where =
+                    fmt::format("{}x{}, {}, tile {} {} at {:.0f},{:.0f}", width, height, notches > 0 ? "near" : "far",
+                                tile->column, tile->row, seen.x, seen.y);
+                if (!Prompt().object().IsActive()) {
+                    faults.push_back(where + ": no hint");
+                    continue;
+                }
+                const Rect hint = Canvas::ScreenRect(Prompt().object());
+                if (hint.x < 0 || hint.y < 0 || hint.Max().x > width || hint.Max().y > height)
+                    faults.push_back(fmt::format("{}: off the screen at {:.0f},{:.0f}", where, hint.x, hint.y));
+                else if (const Ref<Object> cover = Canvas::ObjectOverlapping(hint))
+                    faults.push_back(fmt::format("{}: on {}", where, cover->Path()));
+            }
+        }
+    }
+    EXPECT_GT(marked, 400);
+    EXPECT_EQ(faults, std::vector<std::string>{}) << faults.size() << " of " << marked;
 }
 
 TEST_F(BattleInputTest, AMarkedMoveIsConfirmedOrCalledOffByItsButtons) {

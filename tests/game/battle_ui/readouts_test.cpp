@@ -14,6 +14,8 @@
 #include "game/frontend/camera_control.h"
 #include "game/frontend/window_kit.h"
 #include "game/grid/grid_manager.h"
+#include "game/units/attack_instance.h"
+#include "game/units/damage_table.h"
 #include "game/units/effect_overlay.h"
 
 namespace sixfold {
@@ -31,6 +33,9 @@ protected:
         unit.courage = unit.baseCourage = 1;
         unit.attackMode = AttackMode::Hybrid;
         unit.isPureMelee = false;
+        // Within reach of a neighbour both ways, so that a counter-attack can come.
+        unit.attackRangeMin = 0;
+        unit.attackRangeMax = 4;
         unit.attMelee = unit.attRange = 0.7F;
         unit.criticalMelee = unit.criticalRange = unit.defend = 0.1F;
         unit.critDef = 0;
@@ -56,7 +61,8 @@ TEST_F(ReadoutTest, AttackPreviewBreaksDownTheOddsAndWarnsOfTheCounter) {
     Preview(At(1, 0));
     EXPECT_EQ(Overlay().lbDesp1->text,
               "60% Hit Chance (70 Attack Skill - 10 Evasion - 0% Cover)\n\nDamage: 1 - 4 / Critical Chance: 10%");
-    EXPECT_EQ(Overlay().lbDesp2->text, "COUNTER ATTACK: 60% Hit Chance / Damage: 3 - 8 / Critical Chance: 10%");
+    // A goblin answers at half strength.
+    EXPECT_EQ(Overlay().lbDesp2->text, "COUNTER ATTACK: 60% Hit Chance / Damage: 1 - 4 / Critical Chance: 10%");
 
     hero.attackMode = AttackMode::Range;
     hero.maxShortRange = 2;
@@ -74,6 +80,80 @@ TEST_F(ReadoutTest, AttackPreviewBreaksDownTheOddsAndWarnsOfTheCounter) {
     goblin.isReprogramable = goblin.stunIfNotPlayerFaction = true;
     Preview(At(1, 0));
     EXPECT_EQ(Overlay().lbDesp2->text, "TARGET CAN BE REPROGRAMMED");
+}
+
+/// The lowest and the highest damage.
+using Span = std::pair<int, int>;
+
+/// "... Damage: 3 - 7 / ..." as the damage promised.
+Span PromisedDamage(std::string_view text) {
+    const std::size_t at = text.find("Damage: ");
+    if (at == std::string_view::npos) return {-1, -1};
+    Span span;
+    std::sscanf(std::string(text.substr(at)).c_str(), "Damage: %d - %d", &span.first, &span.second);
+    return span;
+}
+
+/// What many ordinary hits deal.
+Span DealtDamage(Ref<UnitQN> attacker, Ref<UnitQN> target, AttackType type) {
+    Span seen{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    for (int blow = 0; blow < 300; ++blow) {
+        AttackInstance attack;
+        attack.type = type;
+        attack.srcUnit = attacker;
+        attack.Process(target);
+        if (attack.missed || attack.critical) continue;
+        seen = {std::min(seen.first, attack.damageDone), std::max(seen.second, attack.damageDone)};
+    }
+    return seen;
+}
+
+TEST_F(ReadoutTest, ThePreviewAndTheCounterNotePromiseWhatTheBlowsDealForEveryArmourAndDamageType) {
+    Start();
+    const Ref<UnitQN> hero = Hero(0);
+    const Ref<UnitQN> goblin = UnitAt(1, 0);
+    const int damageTypes = Count(DamageTable::GetAllDamageType());
+    const int armourTypes = Count(DamageTable::GetAllArmorType());
+    ASSERT_GT(damageTypes, 2);
+    ASSERT_GT(armourTypes, 1);
+    GameControlQN::instance->allowRangedCounterAttacks = true;
+    for (UnitQN* unit : {&*hero, &*goblin}) {
+        MakePlain(*unit);
+        unit->HP = unit->fullHP = 10000;
+        unit->autoHitWithMeleeAttacks = unit->autoHitWithRangeAttacks = true;
+        unit->criticalMelee = unit->criticalRange = 0;
+        // A blow and a shot that differ, through a reduction that leaves some of each.
+        unit->meleeDamageMin = 4;
+        unit->meleeDamageMax = 11;
+        unit->rangeDamageMin = 9;
+        unit->rangeDamageMax = 17;
+        unit->damageReduc = 3;
+        unit->counterDmgModifier = 0.75F;
+    }
+    At(1, 0)->attackableToSelected = true;
+
+    // With no melee reach, both of them shoot even at a neighbour.
+    for (const int meleeReach : {1, 0}) {
+        const bool melee = meleeReach == 1;
+        hero->attackRangeMelee = goblin->attackRangeMelee = meleeReach;
+        for (int armour = 0; armour < armourTypes; ++armour) {
+            for (int damage = 0; damage < damageTypes; ++damage) {
+                SCOPED_TRACE(fmt::format("{}, armour {}, damage type {}", melee ? "melee" : "ranged", armour, damage));
+                for (UnitQN* unit : {&*hero, &*goblin}) {
+                    unit->armorType = armour;
+                    // The type that the attack does not use, and the one the unit's screens name, differ from it.
+                    unit->damageTypeMelee = melee ? damage : (damage + 1) % damageTypes;
+                    unit->damageTypeRange = melee ? (damage + 1) % damageTypes : damage;
+                    unit->damageType = (damage + 2) % damageTypes;
+                }
+                Preview(At(1, 0));
+                EXPECT_EQ(PromisedDamage(Overlay().lbDesp1->text),
+                          DealtDamage(hero, goblin, melee ? AttackType::Melee_Normal : AttackType::Range_Normal));
+                EXPECT_EQ(PromisedDamage(Overlay().lbDesp2->text),
+                          DealtDamage(goblin, hero, melee ? AttackType::Melee_Counter : AttackType::Range_Counter));
+            }
+        }
+    }
 }
 
 TEST_F(ReadoutTest, MovePreviewCountsCostAndAttacksLeft) {

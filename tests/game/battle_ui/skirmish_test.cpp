@@ -285,6 +285,11 @@ TEST_F(SkirmishTest, TheOverlayForetellsAWalkAndABlowWhichWaitsForItsAnimation) 
     Hero()->autoHitWithMeleeAttacks = true;
     TouchTile(player, At(3, 0));
     EXPECT_TRUE(Shows("%chance to hit\nDamage: "));
+    // What gets through armour that leaves the least a hit can do.
+    Enemy()->armorType = 99;
+    Enemy()->damageReduc = 1000;
+    EXPECT_TRUE(Shows("Damage: 1-1"));
+    Enemy()->damageReduc = 0;
     EXPECT_TRUE(Shows(fmt::format("{}AP", Hero()->APCostAttack)));
     EXPECT_TRUE(Shows("Target will counter attack"));
     EXPECT_FALSE(IsTextShown("Critical Chance"));

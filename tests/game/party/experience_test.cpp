@@ -105,6 +105,22 @@ TEST_F(ExperienceTest, AHeroGainsOneLevelWhichTheButtonStoresAndTheNextBattleHas
     EXPECT_EQ(shownGain, "+" + std::to_string(Hero(1)->fullHP - life) + " Life");
 }
 
+TEST_F(ExperienceTest, ABarWhoseStepsStopAHairShortOfTheEndStillLevels) {
+    LoadLevel(kLevel);
+    Save(0, 1, 0);
+    BeginFight();
+    UnitAbility ability;
+    // With the win bonus of a first level, 1990 of the 2000 that the level needs.
+    ability.cost = 1990 - 20;
+    Keeper()->AwardXPForAbilitySuccess(Hero(0), ability);
+    Win();
+    EXPECT_EQ(Keeper()->cards[0]->labelXP->text, "100%");
+    ASSERT_TRUE(Keeper()->levelUpButton->IsActiveSelf());
+    Keeper()->LevelUp();
+    EXPECT_EQ(SavedLevel(0), 2);
+    EXPECT_EQ(SavedXP(0), 2000);
+}
+
 TEST_F(ExperienceTest, TheTutorialAwardsNothing) {
     StartBattle(kLevel);
     ObjectiveManager::instance->isTutorial = true;

@@ -299,6 +299,27 @@ TEST_F(TeamSelectionTest, PerksNeverSpendWhatTheOpenPlacesNeed) {
     }
 }
 
+TEST_F(TeamSelectionTest, APerkRefusedForTheOpenPlacesSaysWhatIsKeptForThem) {
+    LoadScene("TeamSelectorFinal");
+    const int openPlaces = Selection()->maxSelectedUnitCount;
+    const int kept = UIWidgetsUnitSelection::PointsKeptForTheTeam();
+    ASSERT_GT(kept, 0);
+    Press("Perk Tab");
+    Run(1);
+    const PerkPtr perk = PerkManagerQN::perkList.at(0);
+    // Enough for the perk alone, not beside the team.
+    UIWidgetsSetup::playerPoint = kept + perk->cost - 1;
+    Press("ButtonAbility1");
+    EXPECT_TRUE(IsTextShown(fmt::format("Requires {}: {} of the {} points are kept for the {} open places", perk->cost,
+                                        kept, UIWidgetsSetup::playerPoint, openPlaces)));
+
+    UIWidgetsSetup::playerPoint = perk->cost - 1;
+    Selection()->selectedUnitList.resize(openPlaces, Selection()->availableUnitList[0]);
+    Press("ButtonAbility1");
+    EXPECT_TRUE(IsTextShown(fmt::format("Requires {}", perk->cost))) << "a full team keeps nothing back";
+    EXPECT_FALSE(IsTextShown("kept for"));
+}
+
 TEST_F(TeamSelectionTest, PerksBoughtOnATeamScreenGoIntoTheNextCampaignBattleOnly) {
     const auto fieldRations = [] { return PerkManagerQN::perkList.at(0); };
     LoadScene("TeamSelectorFinal");

@@ -15,7 +15,7 @@
 #include "game/grid/a_star.h"
 #include "game/grid/grid_manager.h"
 #include "game/grid/tile.h"
-#include "game/units/damage_table.h"
+#include "game/units/attack_instance.h"
 #include "game/units/effect_overlay.h"
 #include "game/units/unit_qn.h"
 
@@ -55,12 +55,10 @@ void DrawBars(const UnitQN& unit) {
     bar(-14, 1, 13, 13, UnitControl::GetFactionColor(unit.factionID));
 }
 
-std::string AttackFigures(const UnitQN& attacker, Ref<UnitQN> target, int distance) {
-    const bool melee = distance == 1 && attacker.attackMode != AttackMode::Range;
-    const float modifier = DamageTable::GetModifier(target->armorType, attacker.damageType);
-    const auto modified = [modifier](int damage) { return TruncateToInt(modifier * float(damage)); };
-    const int least = modified(melee ? attacker.GetMeleeDamageMin() : attacker.GetRangeDamageMin());
-    const int most = modified(melee ? attacker.GetMeleeDamageMax() : attacker.GetRangeDamageMax());
+std::string AttackFigures(const UnitQN& attacker, Ref<UnitQN> target) {
+    const bool melee = attacker.StrikesInMelee(target->occupiedTile);
+    const auto [least, most] =
+        OddsOf(attacker, target, melee ? AttackType::Melee_Normal : AttackType::Range_Normal).OrdinarySpan();
     const std::string hit =
         PercentText(melee ? attacker.GetTotalHitChanceMelee(target) : attacker.GetTotalHitChanceRange(target));
     const std::string critical =
@@ -70,17 +68,10 @@ std::string AttackFigures(const UnitQN& attacker, Ref<UnitQN> target, int distan
     return critical == "0" ? figures : fmt::format("{}Critical Chance: {}%", figures, critical);
 }
 
-bool WillCounter(const UnitQN& target, int distance) {
-    if (!GameControlQN::IsCounterAttackEnabled() || target.IsStunned() || target.counterAttackRemain <= 0) return false;
-    if (!GameControlQN::instance->allowRangedCounterAttacks) return distance <= target.attackRangeMelee;
-    return distance >= target.GetAttackRangeMin() && distance <= target.GetAttackRangeMax();
-}
-
 void DrawAttackSummary(const UnitQN& attacker, Ref<Tile> tile) {
-    const int distance = GridManager::Distance(tile, attacker.occupiedTile);
     const int cost = GameControlQN::AttackAPCostRule() == AttackAPCostRule::PerAttack ? attacker.APCostAttack : 0;
-    InfoBox{"Attack", cost > 0 ? fmt::format("{}AP", cost) : "", AttackFigures(attacker, tile->unit, distance),
-            WillCounter(*tile->unit, distance) ? "Target will counter attack" : "No Counter Attack"}
+    InfoBox{"Attack", cost > 0 ? fmt::format("{}AP", cost) : "", AttackFigures(attacker, tile->unit),
+            tile->unit->WouldCounterFrom(attacker.occupiedTile) ? "Target will counter attack" : "No Counter Attack"}
         .Draw();
 }
 

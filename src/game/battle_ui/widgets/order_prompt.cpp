@@ -42,10 +42,19 @@ Order OrderOn(Ref<Tile> tile) {
     return tile->walkableToSelected ? Order::Move : Order::None;
 }
 
-/// Across the screen towards its middle, as far as takes `rect` off `cover`. The controls stand in columns along
-/// the sides, so that a move across leaves them all behind.
+/// Off `cover` towards the middle of the screen, away from the edge that the cover stands by: the controls stand in
+/// rows along the top and the bottom and in columns down the sides, so that a move across a column or up from a row
+/// leaves all of it behind, where one along it would only reach its next control.
 Vec2 SlideOff(Rect rect, Rect cover) {
-    const bool rightwards = rect.Center().x < Screen::Size().x / 2;
+    const Vec2 screen = Screen::Size();
+    const Vec2 centre = cover.Center();
+    const float shareFromSide = std::min(centre.x, screen.x - centre.x) / screen.x;
+    const float shareFromTopOrBottom = std::min(centre.y, screen.y - centre.y) / screen.y;
+    if (shareFromTopOrBottom < shareFromSide) {
+        const bool upwards = centre.y < screen.y / 2;
+        return {0, upwards ? cover.Max().y - rect.y + kSlideMargin : cover.y - rect.Max().y - kSlideMargin};
+    }
+    const bool rightwards = centre.x < screen.x / 2;
     return {rightwards ? cover.Max().x - rect.x + kSlideMargin : cover.x - rect.Max().x - kSlideMargin, 0};
 }
 

@@ -16,7 +16,7 @@
 #include "game/grid/a_star.h"
 #include "game/grid/grid_manager.h"
 #include "game/grid/tile.h"
-#include "game/units/damage_table.h"
+#include "game/units/attack_instance.h"
 #include "game/units/unit_qn.h"
 
 namespace sixfold {
@@ -28,14 +28,15 @@ constexpr float kMoveHoverPadding = 128;
 
 enum class Reach { Melee, Ranged };
 
-/// "3 - 7": what gets through the target's damage reduction, which is always at least 1.
-std::string DamageText(const UnitQN& attacker, const UnitQN& target, Reach reach, float multiplier) {
-    const auto dealt = [&](int damage) {
-        return std::max(TruncateToInt(multiplier * static_cast<float>(damage)) - target.GetDmgReduc(), 1);
-    };
-    const bool ranged = reach == Reach::Ranged;
-    return fmt::format("{} - {}", dealt(ranged ? attacker.GetRangeDamageMin() : attacker.GetMeleeDamageMin()),
-                       dealt(ranged ? attacker.GetRangeDamageMax() : attacker.GetMeleeDamageMax()));
+AttackType KindOf(Reach reach, bool counter) {
+    if (reach == Reach::Melee) return counter ? AttackType::Melee_Counter : AttackType::Melee_Normal;
+    return counter ? AttackType::Range_Counter : AttackType::Range_Normal;
+}
+
+/// "3 - 7": what an ordinary hit of this kind does, as the blow itself works it out.
+std::string DamageText(const UnitQN& attacker, Ref<UnitQN> target, Reach reach, bool counter) {
+    const AttackOdds::Span span = OddsOf(attacker, target, KindOf(reach, counter)).OrdinarySpan();
+    return fmt::format("{} - {}", span.least, span.most);
 }
 
 bool AlwaysHits(const UnitQN& attacker, Reach reach) {
@@ -68,23 +69,22 @@ std::string HitLine(const UnitQN& attacker, Ref<UnitQN> target, Reach reach) {
                        defence);
 }
 
-std::string AttackText(const UnitQN& attacker, Ref<UnitQN> target, int distance) {
-    const bool shoots = distance > attacker.attackRangeMelee || attacker.attackMode == AttackMode::Range;
-    const Reach reach = shoots ? Reach::Ranged : Reach::Melee;
-    const float multiplier = DamageTable::GetModifier(target->armorType, attacker.damageType);
+/// The way the unit would strike at whoever stands on `tile`.
+Reach ReachOn(const UnitQN& unit, Ref<Tile> tile) { return unit.StrikesInMelee(tile) ? Reach::Melee : Reach::Ranged; }
+
+std::string AttackText(const UnitQN& attacker, Ref<UnitQN> target) {
+    const Reach reach = ReachOn(attacker, target->occupiedTile);
     return fmt::format("{}\n\nDamage: {} / Critical Chance: {}%{}", HitLine(attacker, target, reach),
-                       DamageText(attacker, *target, reach, multiplier), CriticalChance(attacker, target, reach),
-                       !shoots && target->isSurrounded() ? " (Including Surround Bonus)" : "");
+                       DamageText(attacker, target, reach, false), CriticalChance(attacker, target, reach),
+                       reach == Reach::Melee && target->isSurrounded() ? " (Including Surround Bonus)" : "");
 }
 
-std::optional<Reach> CounterReach(const UnitQN& defender, int distance) {
+/// None when the defender would not answer; otherwise the way it would, decided as the answer itself decides it.
+std::optional<Reach> CounterReach(const UnitQN& defender, const UnitQN& attacker, int distance) {
     if (!GameControlQN::IsCounterAttackEnabled() || defender.IsStunned()) return {};
     Log::Debug(fmt::format("Distance: {}", distance));
-    if (defender.counterAttackRemain < 1) return {};
-    if (distance <= defender.attackRangeMelee) return Reach::Melee;
-    const bool shootsBack = GameControlQN::instance->allowRangedCounterAttacks &&
-                            defender.attackMode == AttackMode::Hybrid && distance <= defender.GetAttackRangeMax();
-    return shootsBack ? std::optional(Reach::Ranged) : std::nullopt;
+    if (!defender.WouldCounterFrom(attacker.occupiedTile)) return {};
+    return ReachOn(defender, attacker.occupiedTile);
 }
 
 void LogMeleeCounter(const UnitQN& defender) {
@@ -97,13 +97,13 @@ void LogMeleeCounter(const UnitQN& defender) {
 /// Empty when there is nothing to warn of.
 std::string NoteText(Ref<UnitQN> attacker, const UnitQN& target, int distance) {
     if (target.isReprogramable && target.stunIfNotPlayerFaction) return "TARGET CAN BE REPROGRAMMED";
-    const std::optional<Reach> reach = CounterReach(target, distance);
+    const std::optional<Reach> reach = CounterReach(target, *attacker, distance);
     if (!reach) return "";
     if (reach == Reach::Melee) LogMeleeCounter(target);
     const std::string hit =
         AlwaysHits(target, *reach) ? std::string(kAutomaticHit) : HitChance(target, attacker, *reach) + "% Hit Chance";
     return fmt::format("COUNTER ATTACK: {} / Damage: {} / Critical Chance: {}%", hit,
-                       DamageText(target, *attacker, *reach, 1), CriticalChance(target, attacker, *reach));
+                       DamageText(target, attacker, *reach, true), CriticalChance(target, attacker, *reach));
 }
 
 void SlideAbilityRow(bool in) {
@@ -147,7 +147,7 @@ void UIWidgetsOverlay::OnHoverTileExit() {
 void UIWidgetsOverlay::PreviewAttack(Ref<UnitQN> attacker, Ref<UnitQN> target) {
     RefreshTargetBoxInfo(target);
     const int distance = GridManager::Distance(targetTile, attacker->occupiedTile);
-    lbDesp1->text = AttackText(*attacker, target, distance);
+    lbDesp1->text = AttackText(*attacker, target);
     lbDesp2->text = NoteText(attacker, *target, distance);
     lbDesp2->object().SetActive(!lbDesp2->text.empty());
     const bool costsPoints = GameControlQN::AttackAPCostRule() == AttackAPCostRule::PerAttack;

@@ -34,9 +34,18 @@ bool IsBetweenBattles() { return UIWidgetsSetup::IsSelectionSceneName(Scenes::Ac
 /// On a team screen the screen's pool decides, in a battle the perk manager's points.
 int Availability(const PerkQN& perk) { return perk.IsAvailable(UIWidgetsPerkMenu::GetPlayerPoint()); }
 
+/// On a team screen the pool can hold enough and still refuse: what the open places need is not for perks.
+std::string LackText(const PerkQN& perk) {
+    const int kept = UIWidgetsSetup::IsSetupScene() ? UIWidgetsUnitSelection::PointsKeptForTheTeam() : 0;
+    if (kept == 0) return fmt::format("Requires {}", perk.cost);
+    const int places = UIWidgetsUnitSelection::OpenPlaces();
+    return fmt::format("Requires {}: {} of the {} points are kept for the {} open place{}", perk.cost, kept,
+                       UIWidgetsSetup::playerPoint, places, places == 1 ? "" : "s");
+}
+
 std::string RequirementText(const PerkQN& perk) {
     switch (Availability(perk)) {
-    case kPerkLacksPoints: return fmt::format("Requires {}", perk.cost);
+    case kPerkLacksPoints: return LackText(perk);
     case kPerkNeedsMorePerks: return fmt::format("Requires {} Command Perks Activated", perk.pointReq);
     case kPerkNeedsPrerequisite: return "Requires: " + perk.PrerequisiteNames();
     default: return "";
