@@ -83,11 +83,9 @@ void AddGrading(Fingerprint& print, const PostEffects& grading) {
 }
 
 void AddMesh(Fingerprint& print, const PosedMesh& posed) {
-    const Material& material = *posed.material;
     print.AddPointer(posed.mesh);
-    print.AddPointer(&material);
-    for (const Color color : {material.color, material.tint, material.emission}) print.Add(color);
-    print.Add(material.textureOffset);
+    print.AddPointer(posed.material);
+    posed.material->AddTo(print);
     print.AddAll(std::span(posed.bones));
     print.Add(posed.layer);
 }
@@ -153,6 +151,11 @@ Renderer::Prints Renderer::Prepare() {
             blendList_.Finish();
             looks.AddAll(std::span(blendList_.Corners()));
             looks.AddAll(std::span(blendList_.Indices()));
+            for (const BlendList::Run& run : blendList_.Runs()) {
+                looks.Add(run.firstIndex);
+                looks.Add(run.textured);
+                looks.Add(run.overEverything);
+            }
         }
         prints.places = places.Value();
         prints.looks = looks.Value();
