@@ -34,6 +34,12 @@ constexpr int kSize = 64;
 constexpr const char* kContent = R"(
 model Floor: {parts: [{shape: Disc, size: 30, color: FFFFFF}]}
 model Block: {palette: {paint: FF0000}, parts: [{shape: Box, color: paint, glow: 1}]}
+skeleton stick: {bones: [{name: Heart, at: [0, 1, 0]}, {name: Head, parent: Heart, at: [0, 0.6, 0]}]}
+style stick: {skeleton: stick, poses: {breathe: {Heart: {at: [0, 0.1, 0]}, Head: {turn: [20, 0, 0]}}}}
+gear chest: {bone: Heart, parts: [{shape: Box, size: [0.8, 1, 0.5]}]}
+gear head: {bone: Head, parts: [{shape: Ellipsoid, size: 0.5}]}
+figure Stick: {style: stick, gear: [chest, head], portrait: {bone: Head}}
+clip breathe: {loop: true, keys: [{at: 0}, {at: 1.3, pose: breathe}, {at: 2.6}]}
 scene Yard:
   children:
     Eye: {position: [0, 10, 0], rotation: [90, 0, 0], Camera: {}}
@@ -41,6 +47,10 @@ scene Yard:
     Floor: {MeshRenderer: {model: Floor, isStatic: true, castShadows: false}}
     Still: {position: [-2, 2, 2], MeshRenderer: {model: Block, isStatic: true}}
     Moving: {position: [-2, 2, -2], layer: 3, MeshRenderer: {model: Block, palette: {paint: 00FF00}}}
+    Hero:
+      position: [50, 0, 50]
+      Figure: {figure: Stick}
+      ClipAnimation: {clips: [breathe], startClip: breathe}
     Burst:
       position: [2, 1, 0]
       ParticleSystem: {playOnWake: false, emitters: [{burst: 20, life: [5, 5], speed: [0.2, 0.2], spread: 180}]}
@@ -313,6 +323,28 @@ TEST_F(PacedDrawingTest, APauseHoldsTheWorldStillEvenWithAnEffectUnderWay) {
     Clock::SetTimeScale(1);
     const FramePacer::Decision resumed = NextFrame();
     EXPECT_TRUE(resumed.world) << "the burst flies on at once";
+}
+
+TEST_F(PacedDrawingTest, ABreathingHeroIsDrawnAgainOnlyAroundItselfAndItsShadow) {
+    FindFirst<Light>()->shadows = LightShadows::Soft;
+    FindObject("Hero")->SetPosition({-2, 0, 0});
+    // Each level draws differently: without shadows, with smoothed edges, with several samples to a pixel.
+    for (int level = 0; level < Count(Quality::kLevels); ++level) {
+        Quality::SetLevel(level);
+        const char* name = Quality::Current().name;
+        game_->Step(kFrame);
+        game_->DrawChanges(true);
+        int parts = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            if (!NextFrame().world) continue;
+            const std::optional<Rect> part = game_->LastWorldPart();
+            ASSERT_TRUE(part) << name << " " << frame;
+            EXPECT_LT(part->width * part->height, kSize * kSize / 2) << name << " " << frame;
+            ++parts;
+            EXPECT_TRUE(game_->Picture().pixels == game_->Capture().pixels) << name << " " << frame;
+        }
+        EXPECT_GE(parts, 4) << name << ": five times a second";
+    }
 }
 
 } // namespace
