@@ -1,5 +1,6 @@
 // How much of the machine the game takes while the player only looks, and how soon a start without a key reaches a
-// menu that answers. These run the real-time loop by the wall clock, as a player's game does.
+// menu that answers. These run the real-time loop by the wall clock, as a player's game does, and in a real window
+// when there is a display to show one on.
 #include "engine/core/scenes.h"
 #include "engine/data/content_index.h"
 #include "game/campaign/scene_flow.h"
@@ -12,6 +13,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace sixfold {
 namespace {
@@ -70,7 +72,8 @@ void MeasureIdle(Player& player, Report& report) {
     report.Set("idlePaused", CoresWhileLooking(player));
 }
 
-/// From the program's start, with no key pressed, to the first picture of the main menu and to its buttons at rest.
+/// From the program's start, with no key pressed, to the first picture of the main menu and to a button that takes a
+/// click.
 void MeasureMenuReady(Player& player, Report& report) {
     const WallClock::time_point start = WallClock::now();
     const auto millisecondsSinceStart = [&] {
@@ -82,15 +85,12 @@ void MeasureMenuReady(Player& player, Report& report) {
     Scenes::Load(kFirstScene);
 
     std::optional<double> firstFrame;
-    std::optional<Vec2> lastPoint;
     bool ready = false;
     player.Game().RunWhile([&] {
         if (Scenes::ActiveName() != kMainMenuScene) return millisecondsSinceStart() < 1000 * Player::kPatience;
         if (!firstFrame) firstFrame = millisecondsSinceStart();
-        const std::optional<VisibleControl> button = FindUsableControl(kMenuButton);
-        const std::optional<Vec2> point = button ? button->point : std::nullopt;
-        ready = point && lastPoint && DistanceBetween(*point, *lastPoint) < 1;
-        lastPoint = point;
+        // A click on the button now would reach it, whether or not the menu has come to rest.
+        ready = FindUsableControl(kMenuButton).has_value();
         return !ready;
     });
     if (!ready) throw PlayFailure("the main menu did not come");
@@ -99,9 +99,13 @@ void MeasureMenuReady(Player& player, Report& report) {
 }
 
 const Benchmark idle("idle", [](Player& player, Report& report) {
+    const Surface surface = std::getenv("DISPLAY") ? Surface::Window : Surface::Offscreen;
+    report.Set("idleInWindow", surface == Surface::Window);
+    player.StartAfresh(player.Options().seed, surface);
     MeasureMenuReady(player, report);
     player.StartAfresh(player.Options().seed);
     MeasureIdle(player, report);
+    player.StartAfresh(player.Options().seed, Surface::Offscreen);
 });
 
 } // namespace

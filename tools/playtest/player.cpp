@@ -32,7 +32,7 @@ std::string Player::DataDir() const { return throwAwaySaves_ ? throwAwaySaves_->
 
 void Player::Start() {
     game_ = std::make_unique<Application>(
-        ApplicationSettings{{content_, DataDir(), options_.seed}, Surface::Offscreen, options_.width, options_.height});
+        ApplicationSettings{{content_, DataDir(), options_.seed}, options_.surface, options_.width, options_.height});
 }
 
 void Player::Restart() {
@@ -54,6 +54,11 @@ void Player::StartAfresh(std::uint64_t seed) {
     options_.seed = seed;
     throwAwaySaves_.emplace();
     Start();
+}
+
+void Player::StartAfresh(std::uint64_t seed, Surface surface) {
+    options_.surface = surface;
+    StartAfresh(seed);
 }
 
 void Player::Step(int frames) {

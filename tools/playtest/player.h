@@ -36,6 +36,8 @@ struct PlayOptions {
     std::string dataDir;
     int width = 1280;
     int height = 720;
+    /// A real window shows every picture that the real-time loop draws, as on a player's screen.
+    Surface surface = Surface::Offscreen;
 };
 
 /// The real game on a simulated clock, and the hands of the one who plays it. It starts in an empty scene.
@@ -64,6 +66,8 @@ public:
     void Kill();
     /// Starts again as on a new machine, with this seed. Only for throw-away saves.
     void StartAfresh(std::uint64_t seed);
+    /// Likewise, on this kind of surface from now on.
+    void StartAfresh(std::uint64_t seed, Surface surface);
 
     // Each of these steps the game until its events have been taken in. Points are screen points.
     void Send(InputEvent event);

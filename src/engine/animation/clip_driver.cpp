@@ -62,7 +62,9 @@ void ClipDriver::Advance(float seconds) {
     for (Track& track : tracks_) {
         const float length = track.clip->length;
         const bool fading = track.fadeRate > 0 ? track.weight < 1 : track.fadeRate < 0 && track.weight > 0;
-        if (fading || (!track.loop && track.time < length)) lastFrameInMotion_ = Clock::Frame();
+        // Held by a time scale of 0, a clip keeps its pose however long it has still to play.
+        const bool playing = !track.loop && track.time < length && seconds * track.speed != 0;
+        if ((fading && seconds > 0) || playing) lastFrameInMotion_ = Clock::Frame();
         const float reached = track.time + seconds * track.speed;
         if (!track.over)
             CollectEvents(*track.clip, track.time, track.loop ? reached : std::min(reached, length), events);

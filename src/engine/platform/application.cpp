@@ -98,6 +98,12 @@ FramePacer::Decision Application::DrawChanges(bool redraw) {
 
 int Application::WorldsDrawn() const { return renderer_ ? renderer_->WorldsDrawn() : 0; }
 
+std::optional<Rect> Application::LastWorldPart() const {
+    const std::optional<PixelBox> part = renderer_ ? renderer_->LastWorldPart() : std::nullopt;
+    if (!part) return std::nullopt;
+    return Rect{float(part->left), float(part->bottom), float(part->Width()), float(part->Height())};
+}
+
 Image Application::Picture() const { return renderer_->ReadFrame(); }
 
 void Application::Run() {

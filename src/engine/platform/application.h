@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -62,6 +63,8 @@ public:
     FramePacer::Decision DrawChanges(bool redraw = false);
     /// How many times the 3D world has been drawn; 0 before the first picture.
     int WorldsDrawn() const;
+    /// Where the world was last drawn again in pixels, when that was only a part of it.
+    std::optional<Rect> LastWorldPart() const;
     /// The picture as the last drawing left it. Something must have been drawn.
     Image Picture() const;
 

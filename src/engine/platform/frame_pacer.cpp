@@ -6,7 +6,8 @@ FramePacer::Decision FramePacer::Decide(const Frame& frame) {
     if (frame.input) lastInput_ = frame.now;
     const bool first = !drawn_ || frame.redraw;
     const bool moved = frame.places != places_;
-    const bool restless = frame.busy || frame.now - lastInput_ < kAfterInput;
+    // Paused, what plays once cannot go on, and only real-time pulses would differ.
+    const bool restless = (frame.busy && !frame.paused) || frame.now - lastInput_ < kAfterInput;
     const bool idleMotionDue = !frame.paused && frame.now - lastWorld_ >= kIdleMotionStep;
     const bool looksChanged = frame.looks != looks_ && (restless || idleMotionDue);
 

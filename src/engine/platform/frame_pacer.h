@@ -22,7 +22,7 @@ public:
         /// Everything else in the 3D picture: poses, effects, lights, colours.
         std::uint64_t looks = 0;
         std::uint64_t interface = 0;
-        /// A clip or an effect that plays once is under way, which must not stutter.
+        /// A clip or an effect that plays once is under way, which must not stutter. It waits while paused.
         bool busy = false;
         /// The player did something in this frame.
         bool input = false;

@@ -196,8 +196,10 @@ void BlendList::Finish() {
     std::ranges::stable_sort(items_, {}, [](const Item& item) { return std::pair(item.order, -item.distance); });
     sorted_.clear();
     runs_.clear();
+    pieces_.clear();
     for (const Item& item : items_) {
         const Run& run = item.run;
+        pieces_.push_back({sorted_.size(), run.count, run.textured, run.overEverything});
         if (runs_.empty() || runs_.back().textured != run.textured ||
             runs_.back().overEverything != run.overEverything) {
             runs_.push_back({sorted_.size(), 0, run.textured, run.overEverything});

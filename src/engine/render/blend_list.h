@@ -38,6 +38,8 @@ public:
     const std::vector<Corner>& Corners() const { return corners_; }
     const std::vector<std::uint32_t>& Indices() const { return sorted_; }
     const std::vector<Run>& Runs() const { return runs_; }
+    /// Each thing of the list on its own, in drawing order; `firstIndex` is within `Indices`.
+    const std::vector<Run>& Pieces() const { return pieces_; }
 
 private:
     struct Item {
@@ -67,6 +69,7 @@ private:
     std::vector<Item> items_;
     std::vector<std::uint32_t> sorted_;
     std::vector<Run> runs_;
+    std::vector<Run> pieces_;
 };
 
 } // namespace sixfold

@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include "engine/core/fingerprint.h"
 #include "engine/data/schema.h"
 
 namespace sixfold {
@@ -24,6 +25,18 @@ void Material::Describe(Schema<Material>& schema) {
         .Field("pulse", &Material::pulse)
         .Field("order", &Material::order)
         .Field("overEverything", &Material::overEverything);
+}
+
+void Material::AddTo(Fingerprint& print) const {
+    print.Add(shader);
+    for (const Color each : {color, tint, emission}) print.Add(each);
+    print.Add(texture);
+    print.Add(pavingTexture);
+    print.Add(textureSize);
+    print.Add(textureOffset);
+    print.Add(pulse);
+    print.Add(order);
+    print.Add(overEverything);
 }
 
 } // namespace sixfold

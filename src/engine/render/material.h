@@ -8,6 +8,7 @@
 
 namespace sixfold {
 
+class Fingerprint;
 template <class T> class Schema;
 
 enum class Shader {
@@ -25,6 +26,8 @@ struct Material {
     static void Describe(Schema<Material>& schema);
     /// Lit, and true to the mesh's colours.
     static const Material& Plain();
+    /// Takes in everything that the drawing reads, which is every field but the name.
+    void AddTo(Fingerprint& print) const;
 
     std::string name;
     Shader shader = Shader::Lit;

@@ -131,6 +131,8 @@ void UIMainMenu::Move(Vec3 Mover::*to, float cameraTime, Ease cameraEase, float 
 void UIMainMenu::OpenUI() {
     Prepare();
     object().SetActive(true);
+    // The buttons answer while they fly in: a player who knows the menu need not wait for it to settle.
+    EnableUI();
     TweenAlpha::Start(object(), kMenuFadeTime, 1)->Then(this, &UIMainMenu::InitUI);
     Move(&Mover::open, kMenuFadeTime, Ease::InOut, kPanelFlightTime, Ease::Out);
 }

@@ -96,6 +96,22 @@ TEST_F(PlaybackTest, ALoopFollowsTheTimeScaleAndLosesNoEventInALongFrame) {
     EXPECT_EQ(witness->seen, "ttt");
 }
 
+TEST_F(PlaybackTest, AClipThatTheTimeScaleHoldsIsNotInMotion) {
+    LoadPlayer();
+    player->Play("swing");
+    Run(0.1F);
+    EXPECT_TRUE(ClipDriver::AnyInMotion());
+    Clock::SetTimeScale(0);
+    Step(60);
+    EXPECT_FALSE(ClipDriver::AnyInMotion()) << "a held clip would keep the screen busy for ever";
+    player->CrossFade("rest", 0.4F);
+    Step(60);
+    EXPECT_FALSE(ClipDriver::AnyInMotion()) << "nor would a fade";
+    Clock::SetTimeScale(1);
+    Step();
+    EXPECT_TRUE(ClipDriver::AnyInMotion());
+}
+
 TEST_F(PlaybackTest, ACrossFadeShowsBothClipsButOnlyTheNewOneCallsEvents) {
     LoadPlayer();
     player->Play("swing");

@@ -10,6 +10,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
 #include "engine/render/snapshot.h"
 
@@ -33,6 +34,12 @@ constexpr int kSize = 64;
 constexpr const char* kContent = R"(
 model Floor: {parts: [{shape: Disc, size: 30, color: FFFFFF}]}
 model Block: {palette: {paint: FF0000}, parts: [{shape: Box, color: paint, glow: 1}]}
+skeleton stick: {bones: [{name: Heart, at: [0, 1, 0]}, {name: Head, parent: Heart, at: [0, 0.6, 0]}]}
+style stick: {skeleton: stick, poses: {breathe: {Heart: {at: [0, 0.1, 0]}, Head: {turn: [20, 0, 0]}}}}
+gear chest: {bone: Heart, parts: [{shape: Box, size: [0.8, 1, 0.5]}]}
+gear head: {bone: Head, parts: [{shape: Ellipsoid, size: 0.5}]}
+figure Stick: {style: stick, gear: [chest, head], portrait: {bone: Head}}
+clip breathe: {loop: true, keys: [{at: 0}, {at: 1.3, pose: breathe}, {at: 2.6}]}
 scene Yard:
   children:
     Eye: {position: [0, 10, 0], rotation: [90, 0, 0], Camera: {}}
@@ -40,6 +47,13 @@ scene Yard:
     Floor: {MeshRenderer: {model: Floor, isStatic: true, castShadows: false}}
     Still: {position: [-2, 2, 2], MeshRenderer: {model: Block, isStatic: true}}
     Moving: {position: [-2, 2, -2], layer: 3, MeshRenderer: {model: Block, palette: {paint: 00FF00}}}
+    Hero:
+      position: [50, 0, 50]
+      Figure: {figure: Stick}
+      ClipAnimation: {clips: [breathe], startClip: breathe}
+    Burst:
+      position: [2, 1, 0]
+      ParticleSystem: {playOnWake: false, emitters: [{burst: 20, life: [5, 5], speed: [0.2, 0.2], spread: 180}]}
 )";
 constexpr Vec3 kStillShadow{0, 0, 2};
 constexpr Vec3 kMovingShadow{0, 0, -2};
@@ -253,6 +267,84 @@ TEST_F(PacedDrawingTest, TheFirstFrameAfterInputIsDrawnAtOnce) {
     EXPECT_TRUE(NextFrame().world);
     EXPECT_NE(ShownAt(moving), before);
     Clock::SetTimeScale(1);
+}
+
+TEST_F(PacedDrawingTest, EveryFieldOfAMaterialThatTheDrawingReadsIsDrawnAtTheNextInput) {
+    struct Case {
+        const char* field;
+        std::function<void(Material&)> change;
+    };
+    // In this order, because a pulse changes the picture at every frame and the additive shader reads no pattern.
+    const Case cases[] = {
+        {"color", [](Material& material) { material.color = kBlack; }},
+        {"emission", [](Material& material) { material.emission = kBlack; }},
+        {"texture", [](Material& material) { material.texture = Pattern::Cobbles; }},
+        {"pavingTexture", [](Material& material) { material.pavingTexture = Pattern::Planks; }},
+        {"textureSize", [](Material& material) { material.textureSize = 0.5F; }},
+        {"textureOffset",
+         [](Material& material) {
+             material.textureOffset = {0.3F, 0.1F};
+         }},
+        {"tint", [](Material& material) { material.tint = kRed; }},
+        {"order", [](Material& material) { material.order = -30; }},
+        {"overEverything", [](Material& material) { material.overEverything = true; }},
+        {"pulse", [](Material& material) { material.pulse = 0.8F; }},
+        {"shader", [](Material& material) { material.shader = Shader::Additive; }},
+    };
+    // The ground takes a pattern and the block in its middle turns see-through, so that each field has an effect.
+    const std::shared_ptr<Material>& ground = FindObject("Floor")->Get<MeshRenderer>()->OwnMaterial();
+    ground->texture = Pattern::Grass;
+    const std::shared_ptr<Material>& block = FindObject("Moving")->Get<MeshRenderer>()->OwnMaterial();
+    block->shader = Shader::Unlit;
+    block->color = Color{0, 1, 0, 0.5F};
+    game_->DrawChanges();
+    for (const Case& test : cases) {
+        for (Material* material : {ground.get(), block.get()}) test.change(*material);
+        Input::Post(KeyEvent{Key::Space, true});
+        Input::Post(KeyEvent{Key::Space, false});
+        EXPECT_TRUE(NextFrame().world) << test.field;
+        EXPECT_TRUE(game_->Picture().pixels == game_->Capture().pixels) << test.field;
+    }
+}
+
+TEST_F(PacedDrawingTest, APauseHoldsTheWorldStillEvenWithAnEffectUnderWay) {
+    // A marker that pulses in real time, which would be drawn at every frame if the pause counted as busy.
+    const std::shared_ptr<Material>& marker = FindObject("Moving")->Get<MeshRenderer>()->OwnMaterial();
+    marker->shader = Shader::Unlit;
+    marker->pulse = 0.5F;
+    FindObject("Burst")->Get<ParticleSystem>()->Play();
+    for (int frame = 0; frame < 6; ++frame) NextFrame();
+    Clock::SetTimeScale(0);
+    NextFrame();
+    const int before = game_->WorldsDrawn();
+    for (int frame = 0; frame < 180; ++frame) NextFrame();
+    EXPECT_EQ(game_->WorldsDrawn(), before) << "paused, nothing of the world can move";
+
+    Clock::SetTimeScale(1);
+    const FramePacer::Decision resumed = NextFrame();
+    EXPECT_TRUE(resumed.world) << "the burst flies on at once";
+}
+
+TEST_F(PacedDrawingTest, ABreathingHeroIsDrawnAgainOnlyAroundItselfAndItsShadow) {
+    FindFirst<Light>()->shadows = LightShadows::Soft;
+    FindObject("Hero")->SetPosition({-2, 0, 0});
+    // Each level draws differently: without shadows, with smoothed edges, with several samples to a pixel.
+    for (int level = 0; level < Count(Quality::kLevels); ++level) {
+        Quality::SetLevel(level);
+        const char* name = Quality::Current().name;
+        game_->Step(kFrame);
+        game_->DrawChanges(true);
+        int parts = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            if (!NextFrame().world) continue;
+            const std::optional<Rect> part = game_->LastWorldPart();
+            ASSERT_TRUE(part) << name << " " << frame;
+            EXPECT_LT(part->width * part->height, kSize * kSize / 2) << name << " " << frame;
+            ++parts;
+            EXPECT_TRUE(game_->Picture().pixels == game_->Capture().pixels) << name << " " << frame;
+        }
+        EXPECT_GE(parts, 4) << name << ": five times a second";
+    }
 }
 
 } // namespace

@@ -21,6 +21,8 @@ TEST(FramePacerTest, WhatMustBeDrawnAtOnceAndWhatMayWaitForTheIdleRate) {
         {"nothing", [](FramePacer::Frame&) {}, false, false},
         {"a breath", [](FramePacer::Frame& frame) { frame.looks = 9; }, false, false},
         {"a strike", [](FramePacer::Frame& frame) { frame.looks = 9, frame.busy = true; }, true, true},
+        {"a strike held by a pause",
+         [](FramePacer::Frame& frame) { frame.looks = 9, frame.busy = frame.paused = true; }, false, false},
         {"a step", [](FramePacer::Frame& frame) { frame.places = 9; }, true, true},
         {"a camera move while paused", [](FramePacer::Frame& frame) { frame.places = 9, frame.paused = true; }, true,
          true},

@@ -30,6 +30,9 @@ Drawer::Meshes ShadowCasters(const std::vector<PosedMesh>& meshes, const View& v
     return casters;
 }
 
+/// The smoothing of jagged edges reads this far around each pixel.
+constexpr int kSmoothingReach = 8;
+
 /// Leaves the map's outermost texels empty, so that all beyond it reads as sunlit.
 void BindShadowMap(const RenderTarget& map, int size) {
     map.Bind();
@@ -57,39 +60,10 @@ std::uint64_t PrintOf(const Overlay& overlay) {
     return print.Value();
 }
 
-void AddLighting(Fingerprint& print, const Lighting& lighting) {
-    if (const Atmosphere* air = lighting.air) {
-        for (const Color color : {air->sky, air->horizon, air->ambientAbove, air->ambientBelow, air->fogColor})
-            print.Add(color);
-        for (const float distance : {air->shadowRadius, air->hazeStart, air->hazeEnd, air->fogStart, air->fogEnd})
-            print.Add(distance);
-        print.Add(air->centre);
-    }
-    print.Add(lighting.sunRotation);
-    print.Add(lighting.sun);
-    print.Add(lighting.shadows);
-    print.Add(lighting.mist);
-    for (const Lighting::Lamp& lamp : lighting.lamps) {
-        print.Add(lamp.position);
-        print.Add(lamp.range);
-        print.Add(lamp.color);
-    }
-}
-
 void AddGrading(Fingerprint& print, const PostEffects& grading) {
     for (const float amount : {grading.contrast, grading.saturation, grading.vignette}) print.Add(amount);
     print.Add(grading.shadows);
     print.Add(grading.highlights);
-}
-
-void AddMesh(Fingerprint& print, const PosedMesh& posed) {
-    const Material& material = *posed.material;
-    print.AddPointer(posed.mesh);
-    print.AddPointer(&material);
-    for (const Color color : {material.color, material.tint, material.emission}) print.Add(color);
-    print.Add(material.textureOffset);
-    print.AddAll(std::span(posed.bones));
-    print.Add(posed.layer);
 }
 
 bool SameBatches(const std::vector<Overlay::Batch>& one, const std::vector<Overlay::Batch>& other) {
@@ -117,42 +91,28 @@ Renderer::~Renderer() {
 }
 
 void Renderer::DrawFrame() {
-    gathered_ = false;
     PaintInterface();
-    DrawWorld();
-    // A whole frame between paced ones leaves what they keep up to date.
-    if (keptWorld_) frame_->CopyTo(&RenderTarget::Fit(keptWorld_, kPicture, Screen::Width(), Screen::Height()));
-    frame_->Bind();
-    drawer_.DrawOverlay(overlay_);
-    if (keptWorld_) drawnOverlay_ = {overlay_.Vertices(), overlay_.Indices(), overlay_.Batches(), overlay_.Size()};
+    Guarded("sorting out the scene", [&] { SortOutScene(); });
+    DrawWorld(true);
+    ShowFrame(std::nullopt);
 }
 
 Renderer::Prints Renderer::Prepare() {
     PaintInterface();
     Prints prints{.interface = PrintOf(overlay_)};
     Guarded("sorting out the scene", [&] {
-        meshes_.Gather();
-        gathered_ = true;
+        SortOutScene();
         Fingerprint places, looks;
         places.Add(Screen::Size());
         places.Add(meshes_.StillVersion());
         places.Add(meshes_.MovingPlaces());
-        looks.Add(Quality::Level());
+        looks.Add(WholePrint());
         looks.Add(meshes_.IdlingPlaces());
-        for (const Camera* camera : cameras_) {
-            const View view = ViewOf(*camera);
-            places.Add(view.viewProjection);
-            places.Add(view.eye);
-            places.Add(camera->viewport);
-            const Lighting lighting = Lighting::OfScene(view);
-            AddLighting(looks, lighting);
-            const Ref<PostEffects> grading = camera->Get<PostEffects>();
-            if (grading && grading->IsRunning()) AddGrading(looks, *grading);
-            for (const PosedMesh* posed : SortOut({&meshes_.Still(), &meshes_.Moving()}, view)) AddMesh(looks, *posed);
-            blendList_.AddSceneEffects(lighting.sunRotation * kForward);
-            blendList_.Finish();
-            looks.AddAll(std::span(blendList_.Corners()));
-            looks.AddAll(std::span(blendList_.Indices()));
+        for (const ViewPlan& plan : plans_) {
+            places.Add(plan.view.viewProjection);
+            places.Add(plan.view.eye);
+            places.Add(plan.camera->viewport);
+            looks.Add(plan.record.Print());
         }
         prints.places = places.Value();
         prints.looks = looks.Value();
@@ -161,23 +121,84 @@ Renderer::Prints Renderer::Prepare() {
 }
 
 void Renderer::DrawPrepared(bool world) {
-    std::optional<Rect> changed;
-    if (world || !keptWorld_) {
-        DrawWorld();
-        frame_->CopyTo(&RenderTarget::Fit(keptWorld_, kPicture, Screen::Width(), Screen::Height()));
-    } else if ((changed = ChangedArea(drawnOverlay_, overlay_))) {
-        // A ticker or a blinking caret need not cost a whole picture.
-        keptWorld_->CopyAreaTo(*frame_, int(changed->x), int(changed->y), int(changed->width), int(changed->height));
-    } else {
-        RenderTarget::Fit(frame_, kPicture, Screen::Width(), Screen::Height());
-        keptWorld_->CopyTo(frame_.get());
+    if (!world && keptWorld_) {
+        ShowFrame(PixelBox{});
+        return;
     }
+    ShowFrame(DrawWorld(false));
+}
+
+void Renderer::SortOutScene() {
+    sortedOut_ = false;
+    meshes_.Gather();
+    plans_.resize(cameras_.size());
+    for (std::size_t i = 0; i < cameras_.size(); ++i) {
+        ViewPlan& plan = plans_[i];
+        plan.camera = cameras_[i];
+        plan.view = ViewOf(*plan.camera);
+        plan.lighting = Lighting::OfScene(plan.view);
+        plan.lit = SortOut({&meshes_.Still(), &meshes_.Moving()}, plan.view, plan.blended);
+        plan.blended.AddSceneEffects(plan.lighting.sunRotation * kForward);
+        plan.blended.Finish();
+        plan.casters.clear();
+        if (Quality::Current().shadowMapSize > 0 && plan.lighting.shadows != LightShadows::None)
+            plan.casters = ShadowCasters(meshes_.Moving(), plan.view, plan.lighting.ToShadowMap());
+        plan.record.Take(plan.view, plan.lighting, plan.lit, plan.blended, plan.casters);
+    }
+    sortedOut_ = true;
+}
+
+std::uint64_t Renderer::WholePrint() const {
+    Fingerprint print;
+    print.Add(Screen::Size());
+    print.Add(Quality::Level());
+    // The kept shadows of the still meshes are drawn again whenever they change.
+    print.Add(meshes_.StillVersion());
+    for (const ViewPlan& plan : plans_) {
+        print.AddPointer(plan.camera);
+        print.Add(plan.camera->viewport);
+        print.Add(plan.camera->drawSky);
+        print.Add(plan.record.Whole());
+        const Ref<PostEffects> grading = plan.camera->Get<PostEffects>();
+        if (grading && grading->IsRunning()) AddGrading(print, *grading);
+    }
+    return print.Value();
+}
+
+std::optional<PixelBox> Renderer::ChangedWorld() const {
+    if (!keptWorld_ || drawnWhole_ != WholePrint() || drawnViews_.size() != plans_.size()) return std::nullopt;
+    PixelBox part;
+    for (std::size_t i = 0; i < plans_.size(); ++i) {
+        const std::optional<std::vector<Bounds>> boxes = ViewRecord::Differences(drawnViews_[i], plans_[i].record);
+        if (!boxes) return std::nullopt;
+        const PixelBox viewport = PixelBox::Of(plans_[i].camera->PixelViewport());
+        part.Take(PixelsCovering(*boxes, plans_[i].view.viewProjection, viewport));
+    }
+    const QualityLevel& quality = Quality::Current();
+    if (quality.samples == 1 && quality.smoothEdges) part = part.Grown(kSmoothingReach);
+    return part.Within({0, 0, Screen::Width(), Screen::Height()});
+}
+
+void Renderer::ShowFrame(std::optional<PixelBox> part) {
+    // A ticker or a blinking caret need not cost a whole picture, nor a breath beneath them.
+    if (part) {
+        const std::optional<PixelBox> overlayPart = ChangedArea(drawnOverlay_, overlay_);
+        if (overlayPart) part->Take(*overlayPart);
+        else part.reset();
+    }
+    RenderTarget::Fit(frame_, kPicture, Screen::Width(), Screen::Height());
+    if (!part) keptWorld_->CopyTo(frame_.get());
+    else if (!part->Empty()) keptWorld_->CopyAreaTo(*frame_, part->left, part->bottom, part->Width(), part->Height());
     frame_->Bind();
-    drawer_.DrawOverlay(overlay_, changed);
+    if (!part || !part->Empty()) {
+        drawer_.DrawOverlay(overlay_, part ? std::optional<Rect>(Rect{float(part->left), float(part->bottom),
+                                                                      float(part->Width()), float(part->Height())})
+                                           : std::nullopt);
+    }
     drawnOverlay_ = {overlay_.Vertices(), overlay_.Indices(), overlay_.Batches(), overlay_.Size()};
 }
 
-std::optional<Rect> Renderer::ChangedArea(const DrawnOverlay& drawn, const Overlay& overlay) {
+std::optional<PixelBox> Renderer::ChangedArea(const DrawnOverlay& drawn, const Overlay& overlay) {
     const std::vector<OverlayVertex>& vertices = overlay.Vertices();
     const std::vector<std::uint32_t>& indices = overlay.Indices();
     if (drawn.size != overlay.Size() || drawn.vertices.size() != vertices.size() || drawn.indices != indices ||
@@ -199,13 +220,11 @@ std::optional<Rect> Renderer::ChangedArea(const DrawnOverlay& drawn, const Overl
             }
         }
     }
-    if (low.x > high.x) return std::nullopt;
+    if (low.x > high.x) return PixelBox{};
     // Whole pixels, with one to spare for smoothed edges.
-    const float left = std::max(std::floor(low.x) - 1, 0.0F), bottom = std::max(std::floor(low.y) - 1, 0.0F);
-    const float right = std::min(std::ceil(high.x) + 1, overlay.Size().x);
-    const float top = std::min(std::ceil(high.y) + 1, overlay.Size().y);
-    if (right <= left || top <= bottom) return std::nullopt;
-    return Rect{left, bottom, right - left, top - bottom};
+    const PixelBox changed{int(std::floor(low.x)) - 1, int(std::floor(low.y)) - 1, int(std::ceil(high.x)) + 1,
+                           int(std::ceil(high.y)) + 1};
+    return changed.Within({0, 0, RoundToInt(overlay.Size().x), RoundToInt(overlay.Size().y)});
 }
 
 void Renderer::PaintInterface() {
@@ -216,88 +235,118 @@ void Renderer::PaintInterface() {
     std::ranges::stable_sort(cameras_, {}, &Camera::depth);
 }
 
-void Renderer::DrawWorld() {
+std::optional<PixelBox> Renderer::DrawWorld(bool whole) {
+    if (!sortedOut_) plans_.clear();
+    for (ViewPlan& plan : plans_) plan.record.Measure(plan.lit, plan.blended, plan.casters);
+    const std::optional<PixelBox> part = whole ? std::nullopt : ChangedWorld();
     ++worldsDrawn_;
-    RenderTarget::Fit(frame_, kPicture, Screen::Width(), Screen::Height()).Bind();
-    if (cameras_.empty()) Clear(GL_COLOR_BUFFER_BIT);
-    else Guarded("drawing the scene", [&] { DrawCameras(cameras_); });
+    lastPart_ = part;
+    RenderTarget::Fit(keptWorld_, kPicture, Screen::Width(), Screen::Height()).Bind();
+    if (part) {
+        glScissor(part->left, part->bottom, part->Width(), part->Height());
+        glEnable(GL_SCISSOR_TEST);
+    }
+    if (plans_.empty()) Clear(GL_COLOR_BUFFER_BIT);
+    else Guarded("drawing the scene", [&] { DrawCameras(part); });
+    glDisable(GL_SCISSOR_TEST);
+    drawnWhole_ = WholePrint();
+    drawnViews_.clear();
+    for (const ViewPlan& plan : plans_) drawnViews_.push_back(plan.record);
+    return part;
 }
 
-void Renderer::DrawCameras(const std::vector<Camera*>& cameras) {
-    // Figures work out their poses once for each frame.
-    if (!std::exchange(gathered_, false)) meshes_.Gather();
+void Renderer::DrawCameras(std::optional<PixelBox> part) {
     const QualityLevel& quality = Quality::Current();
     const int width = Screen::Width(), height = Screen::Height(), samples = quality.samples;
     const bool smooth = samples == 1 && quality.smoothEdges;
-    const Ref<PostEffects> grading = GradingOf(cameras);
+    const Ref<PostEffects> grading = GradingOf(cameras_);
     const bool finish = grading || smooth;
-    const RenderTarget& resolved = finish ? RenderTarget::Fit(ungraded_, kPicture, width, height) : *frame_;
+    const RenderTarget& resolved = finish ? RenderTarget::Fit(ungraded_, kPicture, width, height) : *keptWorld_;
     const RenderTarget& target =
         samples > 1 ? RenderTarget::Fit(multisampled_, kPicture, width, height, samples) : resolved;
+    const PixelBox all = part.value_or(PixelBox{0, 0, width, height});
+    const auto scissor = [&] {
+        if (!part) return;
+        glScissor(all.left, all.bottom, all.Width(), all.Height());
+        glEnable(GL_SCISSOR_TEST);
+    };
 
-    if (!cameras.front()->drawSky || cameras.front()->viewport != Rect{0, 0, 1, 1}) {
+    const Camera& first = *plans_.front().camera;
+    if (!first.drawSky || first.viewport != Rect{0, 0, 1, 1}) {
         target.Bind();
+        scissor();
         Clear(GL_COLOR_BUFFER_BIT);
     }
-    for (const Camera* camera : cameras) DrawCamera(*camera, target);
-    if (samples > 1) target.CopyTo(&resolved);
+    for (const ViewPlan& plan : plans_) DrawCamera(plan, target, part);
+    glDisable(GL_SCISSOR_TEST);
+    if (samples > 1) target.CopyAreaTo(resolved, all.left, all.bottom, all.Width(), all.Height());
     if (!finish) return;
-    frame_->Bind();
+    keptWorld_->Bind();
+    scissor();
     drawer_.DrawFinished(resolved, grading ? &*grading : nullptr, smooth);
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
-    const View view = ViewOf(camera);
-    const Lighting lighting = Lighting::OfScene(view);
-    const RenderTarget* shadowMap = UpdateShadows(view, lighting);
-    const Drawer::Meshes lit = SortOut({&meshes_.Still(), &meshes_.Moving()}, view);
-    blendList_.AddSceneEffects(lighting.sunRotation * kForward);
-    blendList_.Finish();
+void Renderer::DrawCamera(const ViewPlan& plan, const RenderTarget& target, std::optional<PixelBox> part) {
+    const Camera& camera = *plan.camera;
+    const Rect area = camera.PixelViewport();
+    const PixelBox viewport = PixelBox::Of(area);
+    const PixelBox drawn = part ? viewport.Within(*part) : viewport;
+    if (drawn.Empty()) return;
+    const RenderTarget* shadowMap = UpdateShadows(plan);
 
     target.Bind();
-    const Rect area = camera.PixelViewport();
-    glViewport(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
-    glScissor(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
-    if (camera.viewport != Rect{0, 0, 1, 1}) glEnable(GL_SCISSOR_TEST);
-    Clear(GL_DEPTH_BUFFER_BIT | (camera.drawSky ? GL_COLOR_BUFFER_BIT : 0), lighting.air->horizon);
-    glDisable(GL_SCISSOR_TEST);
+    glViewport(viewport.left, viewport.bottom, viewport.Width(), viewport.Height());
+    glScissor(drawn.left, drawn.bottom, drawn.Width(), drawn.Height());
+    const bool cut = part || camera.viewport != Rect{0, 0, 1, 1};
+    if (cut) glEnable(GL_SCISSOR_TEST);
+    Clear(GL_DEPTH_BUFFER_BIT | (camera.drawSky ? GL_COLOR_BUFFER_BIT : 0), plan.lighting.air->horizon);
+    // A camera of its own part of the screen needs the cut only for its clearing.
+    if (!part) glDisable(GL_SCISSOR_TEST);
 
+    const Drawer::Meshes& lit = plan.lit;
     const auto firstClear =
         std::ranges::find_if(lit, [](const PosedMesh* posed) { return posed->material->color.a < 1; });
-    drawer_.DrawLit({lit.begin(), firstClear}, view, lighting, shadowMap);
-    if (camera.drawSky) drawer_.DrawSky(camera, *lighting.air);
-    drawer_.DrawLit({firstClear, lit.end()}, view, lighting, shadowMap);
-    drawer_.DrawBlended(blendList_, view);
+    drawer_.DrawLit({lit.begin(), firstClear}, plan.view, plan.lighting, shadowMap);
+    if (camera.drawSky) drawer_.DrawSky(camera, *plan.lighting.air);
+    drawer_.DrawLit({firstClear, lit.end()}, plan.view, plan.lighting, shadowMap);
+    drawer_.DrawBlended(plan.blended, plan.view);
+    glDisable(GL_SCISSOR_TEST);
 }
 
-const RenderTarget* Renderer::UpdateShadows(const View& view, const Lighting& lighting) {
-    const ShadowKey key{meshes_.StillVersion(), Quality::Current().shadowMapSize, lighting.ToShadowMap()};
+const RenderTarget* Renderer::UpdateShadows(const ViewPlan& plan) {
+    const ShadowKey key{meshes_.StillVersion(), Quality::Current().shadowMapSize, plan.lighting.ToShadowMap()};
     if (key.size == 0) return nullptr;
+    // The maps are whole whatever part of the picture is drawn; a cut would reach even the copy between them.
+    glDisable(GL_SCISSOR_TEST);
     if (key != shadowKey_) {
         shadowKey_ = key;
         RenderTarget::Fit(stillShadows_, RenderTarget::Kind::Shadow, key.size, key.size).Bind();
         Clear(GL_DEPTH_BUFFER_BIT);
         BindShadowMap(*stillShadows_, key.size);
-        drawer_.DrawShadowCasters(ShadowCasters(meshes_.Still(), view, key.toShadowMap), key.toShadowMap);
+        drawer_.DrawShadowCasters(ShadowCasters(meshes_.Still(), plan.view, key.toShadowMap), key.toShadowMap);
         glDisable(GL_SCISSOR_TEST);
     }
-    if (lighting.shadows == LightShadows::None) return stillShadows_.get();
-
-    stillShadows_->CopyTo(&RenderTarget::Fit(allShadows_, RenderTarget::Kind::Shadow, key.size, key.size));
-    BindShadowMap(*allShadows_, key.size);
-    drawer_.DrawShadowCasters(ShadowCasters(meshes_.Moving(), view, key.toShadowMap), key.toShadowMap);
-    glDisable(GL_SCISSOR_TEST);
-    return allShadows_.get();
+    const RenderTarget* map = stillShadows_.get();
+    if (plan.lighting.shadows != LightShadows::None) {
+        stillShadows_->CopyTo(&RenderTarget::Fit(allShadows_, RenderTarget::Kind::Shadow, key.size, key.size));
+        BindShadowMap(*allShadows_, key.size);
+        drawer_.DrawShadowCasters(plan.casters, key.toShadowMap);
+        glDisable(GL_SCISSOR_TEST);
+        map = allShadows_.get();
+    }
+    return map;
 }
 
-Drawer::Meshes Renderer::SortOut(std::initializer_list<const std::vector<PosedMesh>*> lists, const View& view) {
+Drawer::Meshes Renderer::SortOut(std::initializer_list<const std::vector<PosedMesh>*> lists, const View& view,
+                                 BlendList& blended) {
     Drawer::Meshes lit;
-    blendList_.Begin(view);
+    blended.Begin(view);
     for (const std::vector<PosedMesh>* list : lists) {
         for (const PosedMesh& posed : *list) {
             if (!view.Shows(posed.layer) || !posed.bounds.MayShow(view.viewProjection)) continue;
             if (posed.material->shader == Shader::Lit) lit.push_back(&posed);
-            else blendList_.AddMesh(posed);
+            else blended.AddMesh(posed);
         }
     }
     // Solid things go near to far with the patterned ground last, so that hidden pixels are never shaded.
@@ -314,9 +363,10 @@ Image Renderer::DrawStudio(const std::vector<PosedMesh>& meshes, const View& vie
     const RenderTarget target(kPicture, width, height);
     target.Bind();
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, Shaded(background, background.a));
-    drawer_.DrawLit(SortOut({&meshes}, view), view, Lighting::OfStudio(view), nullptr);
-    blendList_.Finish();
-    drawer_.DrawBlended(blendList_, view);
+    BlendList blended;
+    drawer_.DrawLit(SortOut({&meshes}, view, blended), view, Lighting::OfStudio(view), nullptr);
+    blended.Finish();
+    drawer_.DrawBlended(blended, view);
     return target.Read();
 }
 

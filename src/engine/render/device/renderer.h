@@ -2,6 +2,7 @@
 
 #include "engine/render/device/drawer.h"
 #include "engine/render/device/scene_meshes.h"
+#include "engine/render/device/world_record.h"
 
 namespace sixfold {
 
@@ -27,10 +28,13 @@ public:
     void DrawFrame();
     /// Paints the interface and sorts out the world without drawing either, to tell whether they changed.
     Prints Prepare();
-    /// Finishes the prepared frame: with the world drawn again, or with the picture of it kept from the last time.
+    /// Finishes the prepared frame: with the world drawn again where it changed, or with the picture of it kept
+    /// from the last time.
     void DrawPrepared(bool world);
     /// How many times the 3D world has been drawn.
     int WorldsDrawn() const { return worldsDrawn_; }
+    /// Where the world was last drawn again, when that was only a part of it.
+    std::optional<PixelBox> LastWorldPart() const { return lastPart_; }
     void CopyFrameToWindow() const { frame_->CopyTo(nullptr); }
     Image ReadFrame() const { return frame_->Read(); }
     static void WaitUntilDrawn() { glFinish(); }
@@ -56,33 +60,60 @@ private:
         Vec2 size;
     };
 
-    /// Where the overlay differs from the one drawn, when only its corners moved or changed colour; none when all
-    /// must be drawn again.
-    static std::optional<Rect> ChangedArea(const DrawnOverlay& drawn, const Overlay& overlay);
+    /// One camera's part of the frame, sorted out once and then drawn.
+    struct ViewPlan {
+        const Camera* camera = nullptr;
+        View view;
+        Lighting lighting;
+        /// In drawing order.
+        Drawer::Meshes lit;
+        BlendList blended;
+        /// The moving meshes that cast shadows into the sun's map.
+        Drawer::Meshes casters;
+        ViewRecord record;
+    };
+
+    /// Where the overlay differs from the one drawn, when only its corners moved or changed colour: an empty box
+    /// when nothing did, none when all must be drawn again.
+    static std::optional<PixelBox> ChangedArea(const DrawnOverlay& drawn, const Overlay& overlay);
     void PaintInterface();
-    void DrawWorld();
-    void DrawCameras(const std::vector<Camera*>& cameras);
-    void DrawCamera(const Camera& camera, const RenderTarget& target);
-    const RenderTarget* UpdateShadows(const View& view, const Lighting& lighting);
-    /// Sorts out what the view shows: lit meshes are returned in drawing order, the rest begin the blend list.
-    Drawer::Meshes SortOut(std::initializer_list<const std::vector<PosedMesh>*> lists, const View& view);
+    /// Gathers the meshes and sorts out what each camera shows, once for each frame.
+    void SortOutScene();
+    /// What reaches every pixel of the picture, beyond what each view's record holds.
+    std::uint64_t WholePrint() const;
+    /// Where the world's picture must be drawn again to be what a whole one would be; none for all of it.
+    std::optional<PixelBox> ChangedWorld() const;
+    /// Into the kept picture of the world, all of it or only where it changed; gives that part.
+    std::optional<PixelBox> DrawWorld(bool whole);
+    void DrawCameras(std::optional<PixelBox> part);
+    void DrawCamera(const ViewPlan& plan, const RenderTarget& target, std::optional<PixelBox> part);
+    const RenderTarget* UpdateShadows(const ViewPlan& plan);
+    /// The kept world with the overlay over it, all of it or only within `part`.
+    void ShowFrame(std::optional<PixelBox> part);
+    /// Sorts out what the view shows: lit meshes are returned in drawing order, the rest begin `blended`.
+    static Drawer::Meshes SortOut(std::initializer_list<const std::vector<PosedMesh>*> lists, const View& view,
+                                  BlendList& blended);
 
     static inline Renderer* current_ = nullptr;
 
     Drawer drawer_;
     SceneMeshes meshes_;
-    BlendList blendList_;
     Overlay overlay_;
     ShadowKey shadowKey_;
     std::vector<Camera*> cameras_;
+    std::vector<ViewPlan> plans_;
+    /// The plans hold this frame's meshes, which a fault while sorting them out may have left behind.
+    bool sortedOut_ = false;
+    /// What the kept picture of the world was drawn from.
+    std::uint64_t drawnWhole_ = 0;
+    std::vector<ViewRecord> drawnViews_;
     DrawnOverlay drawnOverlay_;
-    /// The meshes were gathered for this frame by `Prepare`.
-    bool gathered_ = false;
     int worldsDrawn_ = 0;
+    std::optional<PixelBox> lastPart_;
     std::unique_ptr<RenderTarget> frame_;
     std::unique_ptr<RenderTarget> multisampled_;
     std::unique_ptr<RenderTarget> ungraded_;
-    /// The world without the interface, as last drawn by `DrawPrepared`.
+    /// The world without the interface, as last drawn.
     std::unique_ptr<RenderTarget> keptWorld_;
     std::unique_ptr<RenderTarget> stillShadows_;
     std::unique_ptr<RenderTarget> allShadows_;
