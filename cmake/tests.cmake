@@ -4,6 +4,7 @@ gtest_discover_tests(sixfold_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 
 add_test(NAME content COMMAND playtest check)
 add_test(NAME broken_content COMMAND ${PROJECT_SOURCE_DIR}/tests/playtest/broken_content.sh $<TARGET_FILE:playtest>
                                      ${PROJECT_SOURCE_DIR}/content)
+add_test(NAME hostile_saves COMMAND ${PROJECT_SOURCE_DIR}/tests/playtest/hostile_saves.sh $<TARGET_FILE:playtest>)
 
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script IN LISTS play_scripts)

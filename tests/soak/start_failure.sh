@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A start that cannot go on says why in a window, which the player closes, and on the terminal; it ends with 1.
-# Two such starts, in a virtual screen: a second copy on the same saves, closed with Escape, and content that does
-# not load, closed with a click on its button.
+# Three such starts, in a virtual screen: a second copy on the same saves, closed with Escape, content that does
+# not load, closed with a click on its button, and content whose mistake shows only once the first battle needs it.
 # Usage: start_failure.sh SIXFOLD [SCREENSHOT_FOLDER]
 set -uo pipefail
 if [[ -z ${DISPLAY_READY:-} ]]; then
@@ -55,4 +55,9 @@ cp -r "$source_content" "$work/content"
 printf 'scene Start Screen: {}\n' >>"$work/content/scenes/start.yaml"
 start_and_close click broken-content.png --data-dir "$work/other" --content "$work/content"
 grep -q "^sixfold: .*start.yaml" "$work/stderr" || fail "no line on the terminal: $(cat "$work/stderr")"
-echo "Both starts said why in a window, on the terminal, and with 1."
+cp -r "$source_content" "$work/looping"
+sed -i 's/^mixin Hero: {like: Person,/mixin Hero: {like: [Person, Hero],/' "$work/looping/units/heroes.yaml"
+start_and_close click like-itself.png --data-dir "$work/third" --content "$work/looping" --scene QV-C1A
+grep -q "^sixfold: .*heroes.yaml:3: the mixin 'Hero' is like itself" "$work/stderr" ||
+    fail "no line on the terminal: $(cat "$work/stderr")"
+echo "Each start said why in a window, on the terminal, and with 1."

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/data_node.h"
+
 #include <exception>
 #include <string>
 #include <string_view>
@@ -32,10 +34,13 @@ public:
     static std::vector<std::string> TakeFaults();
 };
 
-/// Runs `work`; if it throws, logs a fault and carries on.
+/// Runs `work`; if it throws, logs a fault and carries on. A mistake in the content is no passing fault: it goes on up,
+/// so that the game ends saying where it is, instead of playing on without what the content was to make.
 template <class Work> void Guarded(std::string_view what, Work&& work) {
     try {
         work();
+    } catch (const ContentError&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Fault(std::string(what) + ": " + error.what());
     }

@@ -14,6 +14,8 @@ World* current = nullptr;
 void Call(Component& component, void (Component::*step)()) {
     try {
         (component.*step)();
+    } catch (const ContentError&) {
+        throw; // As in `Guarded`.
     } catch (const std::exception& error) {
         Log::Fault(component.object().Path() + ": " + error.what());
     }

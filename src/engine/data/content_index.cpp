@@ -48,6 +48,9 @@ void ContentIndex::AddFolder(const std::string& folder) {
 }
 
 void ContentIndex::AddText(std::string yaml, const std::string& file) {
+    // Some editors begin a file with a mark of its encoding, which is no part of the text.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (yaml.starts_with(kByteOrderMark)) yaml.erase(0, kByteOrderMark.size());
     files_.push_back({file, std::move(yaml)});
     const std::string_view text = files_.back().text;
     Slice* open = nullptr;

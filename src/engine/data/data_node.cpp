@@ -1,6 +1,7 @@
 #include "engine/data/data_node.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
@@ -25,6 +26,10 @@ struct DataNode::Body {
 /// Builds nodes from the parser's events, which is much faster than going through its own tree.
 class YamlReader final : public YAML::EventHandler {
 public:
+    /// Far more than any entry holds. Aliases of aliases can stand for more values than any memory holds, which
+    /// everything that goes through them would then visit one by one.
+    static constexpr std::size_t kMostValues = 1'000'000;
+
     YamlReader(std::string_view file, int firstLine)
         : file_(std::make_shared<const std::string>(file)), firstLine_(firstLine) {}
 
@@ -33,22 +38,30 @@ public:
     void OnDocumentStart(const YAML::Mark& /*mark*/) override {}
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        Finish(Make(DataNode::Kind::Null, mark), anchor);
+        Count(1, mark);
+        Finish(Make(DataNode::Kind::Null, mark), anchor, 1);
     }
-    void OnAlias(const YAML::Mark& /*mark*/, YAML::anchor_t anchor) override { Finish(anchors_[anchor], 0); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        const auto [node, values] = anchors_[anchor];
+        Count(values, mark);
+        Finish(node, 0, values);
+    }
     void OnScalar(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t anchor,
                   const std::string& value) override {
+        Count(1, mark);
         const DataNode node = Make(DataNode::Kind::Scalar, mark);
         node.body_->text = value;
-        Finish(node, anchor);
+        Finish(node, anchor, 1);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value /*style*/) override {
-        open_.push_back({Make(DataNode::Kind::List, mark), anchor});
+        Count(1, mark);
+        open_.push_back({.node = Make(DataNode::Kind::List, mark), .anchor = anchor});
     }
     void OnMapStart(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value /*style*/) override {
-        open_.push_back({Make(DataNode::Kind::Map, mark), anchor});
+        Count(1, mark);
+        open_.push_back({.node = Make(DataNode::Kind::Map, mark), .anchor = anchor});
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
@@ -59,6 +72,8 @@ private:
         YAML::anchor_t anchor = 0;
         DataNode key;
         bool hasKey = false;
+        /// The values within, each alias counted as all that it stands for.
+        std::size_t values = 1;
     };
 
     DataNode Make(DataNode::Kind kind, const YAML::Mark& mark) const {
@@ -67,14 +82,25 @@ private:
         return node;
     }
 
+    void Count(std::size_t values, const YAML::Mark& mark) {
+        if (values > kMostValues - total_) {
+            Make(DataNode::Kind::Null, mark)
+                .Fail(fmt::format(
+                    "the entry holds more than {} values here, each alias counted as all that it stands for",
+                    kMostValues));
+        }
+        total_ += values;
+    }
+
     void Close() {
         const Open closed = std::move(open_.back());
         open_.pop_back();
-        Finish(closed.node, closed.anchor);
+        Finish(closed.node, closed.anchor, closed.values);
     }
 
-    void Finish(const DataNode& node, YAML::anchor_t anchor) {
-        if (anchor != 0) anchors_[anchor] = node;
+    void Finish(const DataNode& node, YAML::anchor_t anchor, std::size_t values) {
+        if (anchor != 0) anchors_[anchor] = {node, values};
+        if (!open_.empty()) open_.back().values += values;
         if (open_.empty()) result = node;
         else if (open_.back().node.IsList()) open_.back().node.body_->items.push_back(node);
         else AddToMap(open_.back(), node);
@@ -95,10 +121,29 @@ private:
     std::shared_ptr<const std::string> file_;
     int firstLine_;
     std::vector<Open> open_;
-    std::map<YAML::anchor_t, DataNode> anchors_;
+    std::map<YAML::anchor_t, std::pair<DataNode, std::size_t>> anchors_;
+    /// The values so far, each alias counted as all that it stands for.
+    std::size_t total_ = 0;
 };
 
 namespace {
+
+/// The edits that turn one key into the other, up to `most` + 1.
+int EditsBetween(std::string_view from, std::string_view to, int most) {
+    if (std::abs(int(from.size()) - int(to.size())) > most) return most + 1;
+    std::vector<int> row(to.size() + 1);
+    for (std::size_t j = 0; j <= to.size(); ++j) row[j] = int(j);
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const int replaced = diagonal + (from[i - 1] == to[j - 1] ? 0 : 1);
+            diagonal = row[j];
+            row[j] = std::min({replaced, row[j] + 1, row[j - 1] + 1});
+        }
+    }
+    return row[to.size()];
+}
 
 template <class Number> Number ParseNumber(const DataNode& node, std::string_view expected) {
     std::string_view text = node.Text();
@@ -226,8 +271,16 @@ const DataNode& DataNode::operator[](std::string_view key) const {
 }
 
 const DataNode& DataNode::Required(std::string_view key) const {
-    if (!Has(key)) Fail(fmt::format("'{}' is missing", key));
-    return (*this)[key];
+    if (Has(key)) return (*this)[key];
+    // A key that is missing is most often there, misspelt: one slip in four letters is taken for that. Each key that
+    // is as close is named, since a key of its own can look as much like it.
+    const int mostSlips = int(key.size()) / 4;
+    std::vector<std::string> alike;
+    for (const auto& [written, value] : IsMap() ? Entries() : std::vector<Entry>()) {
+        if (EditsBetween(written, key, mostSlips) <= mostSlips) alike.push_back("'" + written + "'");
+    }
+    if (alike.empty()) Fail(fmt::format("'{}' is missing", key));
+    Fail(fmt::format("'{}' is missing; is {} meant for it?", key, fmt::join(alike, " or ")));
 }
 
 void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
@@ -239,6 +292,15 @@ void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
 
 std::string DataNode::Where() const {
     return body_ && body_->file ? fmt::format("{}:{}", *body_->file, body_->line) : "<generated>";
+}
+
+std::string Shortened(std::string_view message) {
+    constexpr std::size_t kLongest = 600;
+    constexpr std::size_t kStart = 400;
+    constexpr std::size_t kEnd = 120;
+    if (message.size() <= kLongest) return std::string(message);
+    return fmt::format("{} [... {} characters ...] {}", message.substr(0, kStart), message.size() - kStart - kEnd,
+                       message.substr(message.size() - kEnd));
 }
 
 void DataNode::Fail(std::string_view message) const { throw ContentError(fmt::format("{}: {}", Where(), message)); }

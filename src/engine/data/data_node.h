@@ -9,10 +9,14 @@
 
 namespace sixfold {
 
-/// Something wrong in the content; the text begins with "file:line: ".
+/// `message` as a person can read it: a very long one keeps its start and its end.
+std::string Shortened(std::string_view message);
+
+/// Something wrong in the content; the text begins with "file:line: ". A value quoted in it may be huge, so the text
+/// is shortened.
 class ContentError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ContentError(std::string_view message) : std::runtime_error(Shortened(message)) {}
 };
 
 /// A value read from a content file: nothing, a text, a list or an ordered map. Copies are cheap and independent.

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace sixfold {
@@ -22,6 +23,8 @@ std::vector<DataNode> BasesOf(const DataNode& data) {
 
 /// More copies of one child than any screen or board could show.
 constexpr int kMostRepeats = 1000;
+/// The same for copies within copies, which multiply.
+constexpr std::size_t kMostCopies = 1000;
 
 int RepeatsOf(const DataNode& child) {
     const DataNode& repeat = child["repeat"];
@@ -107,11 +110,19 @@ private:
         DataNode pattern = child;
         pattern.Erase("repeat");
         pattern.Erase("each");
-        for (const DataNode& row : RowsOf(child)) {
+        const std::vector<DataNode> rows = RowsOf(child);
+        const std::size_t around = copies_;
+        if (rows.size() > kMostCopies / around) {
+            child.Fail(fmt::format("{} copies within {} copies around them make more than {}", rows.size(), around,
+                                   kMostCopies));
+        }
+        copies_ = around * std::max<std::size_t>(rows.size(), 1);
+        for (const DataNode& row : rows) {
             const std::string copyName = Substituted(DataNode::Scalar(name, child), row).Text();
             if (copyName == name) child.Fail("the name of a repeated child needs a parameter, such as $i");
             AddChild(parent, copyName, Substituted(pattern, row));
         }
+        copies_ = around;
     }
 
     void AddChild(DataNode& parent, std::string_view path, const DataNode& data) {
@@ -135,6 +146,8 @@ private:
 
     const ContentLibrary& library_;
     int depth_ = 0;
+    /// How many times the child on hand is copied by the repetitions around it.
+    std::size_t copies_ = 1;
 };
 
 DataNode ExpandEntry(const ContentLibrary& library, Family family, std::string_view name) {

@@ -111,7 +111,7 @@ void Application::Run() {
         RunWhile([] { return true; });
         // Saved here, while the game can still say that it failed. It then goes on until the player has read why and
         // quits again, which ends it whether that save fails or not.
-        SavePrefs();
+        SavePrefsBeforeQuit();
         if (toldAtQuit || !HasSaveNotices()) return;
         toldAtQuit = true;
         Engine::WithdrawQuit();

@@ -1,5 +1,7 @@
 #include "engine/prefs/prefs.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace sixfold {
@@ -32,6 +34,14 @@ int PrefStore::GetCount(std::string_view key, int most, int fallback) const {
     if (!value) return fallback;
     if (*value >= 0 && *value <= most) return *value;
     NoticeDamagedValue(key, std::to_string(*value));
+    return fallback;
+}
+
+float PrefStore::GetSetting(std::string_view key, float lowest, float highest, float fallback) const {
+    const auto* value = Find<float>(values_, key);
+    if (!value) return fallback;
+    if (*value >= lowest && *value <= highest) return *value; // Also false for NaN.
+    NoticeDamagedValue(key, fmt::format("{}", *value));
     return fallback;
 }
 

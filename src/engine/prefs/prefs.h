@@ -22,6 +22,9 @@ public:
     /// A count, index or length, which the game can hold no more than `most` of. A value outside 0..most is damaged
     /// data: the player is told of it and it reads as `fallback`, so that nothing is sized by it.
     int GetCount(std::string_view key, int most, int fallback = 0) const;
+    /// A setting that its control holds within `lowest`..`highest`. A value outside them, or no number at all, is
+    /// damaged data: the player is told of it and it reads as `fallback`.
+    float GetSetting(std::string_view key, float lowest, float highest, float fallback) const;
     bool HasKey(std::string_view key) const { return values_.contains(key); }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -52,6 +55,9 @@ PrefStore& FilePrefs();
 /// Commits both stores in one transaction, as every scene change and quit does. After a failure the player gets a
 /// notice and the next save tries again.
 void SavePrefs();
+/// The same, as the game ends: a failure is told even when the one before it was, so that the quit can wait for the
+/// player to read it.
+void SavePrefsBeforeQuit();
 
 /// Tells the player that the save holds a value that cannot be right, which has been left out: the first of a start
 /// is shown, and each is logged once.

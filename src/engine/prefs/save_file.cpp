@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -117,6 +118,27 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
+/// A link itself, whether or not it leads anywhere.
+bool IsLink(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
+/// A link that leads nowhere, or round in a loop, is as good as a damaged file.
+bool IsBrokenLink(const std::string& path) { return IsLink(path) && !Exists(path); }
+
+/// Each table as the game makes it: a text key that is its primary key, and a value. A table that has lost its key
+/// still reads, but gains a row at every save and gives back the oldest.
+bool HasTheGamesShape(const Database& database, const char* table) {
+    const auto columns = database.Prepare(fmt::format("PRAGMA table_info({})", table));
+    std::vector<std::string> shape;
+    while (Step(columns.get())) {
+        const bool isKey = sqlite3_column_int(columns.get(), 5) != 0;
+        shape.push_back(fmt::format("{} {} {}", TextOf(columns.get(), 1), TextOf(columns.get(), 2), isKey));
+    }
+    return shape == std::vector<std::string>{"key TEXT true", "value  false"};
+}
+
 /// A kill at any moment leaves `to` as it was or as a whole copy. A copy that fails, as on a full disk, is removed.
 bool CopyWhole(const std::string& from, const std::string& to) {
     std::error_code error;
@@ -129,16 +151,28 @@ bool CopyWhole(const std::string& from, const std::string& to) {
     return false;
 }
 
+/// A damaged value can be long, or no text at all: a notice shows its start, with a stand-in for any byte that is not
+/// plain printable text.
+std::string Readable(std::string_view text) {
+    constexpr std::size_t kMostShown = 40;
+    std::string shown;
+    for (const char byte : text.substr(0, kMostShown)) shown += byte >= ' ' && byte <= '~' ? byte : '?';
+    if (text.size() > kMostShown) shown += "...";
+    return shown;
+}
+
 std::string UnusedPathBeside(const std::string& path) {
     for (int number = 1;; ++number) {
         std::string candidate = fmt::format("{}.damaged-{}", path, number);
-        if (!Exists(candidate)) return candidate;
+        if (!Exists(candidate) && !IsLink(candidate)) return candidate;
     }
 }
 
 } // namespace
 
 SaveFile::SaveFile(const std::string& folder) {
+    // A write past the limit on a file's size fails like one to a full disk, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     notices.clear();
     damagedKeys.clear();
     if (!folder.empty()) {
@@ -166,6 +200,7 @@ void SaveFile::Lock(const std::string& folder) {
 }
 
 void SaveFile::Load() {
+    if (IsBrokenLink(path_)) return Recover();
     if (!Exists(path_)) return;
     const Reading reading = Read(path_);
     if (reading == Reading::Sound) {
@@ -183,7 +218,8 @@ void SaveFile::Recover() {
     const bool hasBackup = Exists(BackupPath()) && Read(BackupPath()) == Reading::Sound;
     // The damaged file is copied and then replaced, so that a kill in between does not look like a first start.
     std::error_code error;
-    fs::copy_file(path_, aside, error);
+    if (IsLink(path_)) fs::copy_symlink(path_, aside, error);
+    else fs::copy_file(path_, aside, error);
     if (std::error_code ignored; error) fs::remove(aside, ignored); // A disk too full for the copy keeps no half of it.
     if (!error && !(hasBackup && CopyWhole(BackupPath(), path_))) fs::remove(path_, error);
 
@@ -200,6 +236,9 @@ SaveFile::Reading SaveFile::Read(const std::string& path) {
         const Database database(path, SQLITE_OPEN_READWRITE);
         const auto check = database.Prepare("PRAGMA integrity_check");
         if (!Step(check.get()) || TextOf(check.get(), 0) != "ok") return Reading::Damaged;
+        for (const Table& table : kTables) {
+            if (!HasTheGamesShape(database, table.name)) return Reading::Damaged;
+        }
 
         std::array<PrefStore::Values, kTables.size()> values;
         for (std::size_t i = 0; i < kTables.size(); ++i) {
@@ -214,14 +253,16 @@ SaveFile::Reading SaveFile::Read(const std::string& path) {
     }
 }
 
-void SaveFile::Commit() {
+void SaveFile::Commit(Telling telling) {
     if (Prefs().changed_.empty() && FilePrefs().changed_.empty()) return;
     try {
         if (!path_.empty()) Write();
         for (const Table& table : kTables) table.store().changed_.clear();
         lastCommitFailed_ = false;
     } catch (const SqlError& error) {
-        if (std::exchange(lastCommitFailed_, true)) return;
+        // The game saves after every computer turn: a run of failures is told once, but the last one always.
+        const bool toldBefore = std::exchange(lastCommitFailed_, true);
+        if (toldBefore && telling == Telling::FirstOfARun) return;
         Notify(fmt::format("Your progress could not be saved ({}). The game will keep trying.", error.what()));
     }
 }
@@ -253,14 +294,18 @@ void SaveFile::Write() const {
 }
 
 void SavePrefs() {
-    if (current) current->Commit();
+    if (current) current->Commit(SaveFile::Telling::FirstOfARun);
+}
+
+void SavePrefsBeforeQuit() {
+    if (current) current->Commit(SaveFile::Telling::Always);
 }
 
 void NoticeDamagedValue(std::string_view key, std::string_view value) {
     const bool firstOfThisStart = damagedKeys.empty();
     if (!damagedKeys.emplace(key).second) return;
-    const std::string notice =
-        fmt::format("Part of your save file was damaged (\"{}\" holds {}). It has been left out.", key, value);
+    const std::string notice = fmt::format(
+        "Part of your save file was damaged (\"{}\" holds {}). It has been left out.", key, Readable(value));
     // One damaged slot can hold many such values: the player reads of the first, the log keeps them all.
     if (firstOfThisStart) Notify(notice);
     else Log::Error(notice);

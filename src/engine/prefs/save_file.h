@@ -16,7 +16,9 @@ public:
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
-    void Commit();
+    enum class Telling { FirstOfARun, Always };
+    /// After a failure the player is told as `telling` says, and the next commit tries again.
+    void Commit(Telling telling = Telling::FirstOfARun);
 
 private:
     enum class Reading { Sound, Damaged, Unreachable };

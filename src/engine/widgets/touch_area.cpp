@@ -19,7 +19,8 @@ constexpr float kDisabledShade = 0.5F;
 void PlayInterfaceSound(const Asset<AudioClip>& clip) {
     if (clip) onInterfaceSoundE.Raise(clip);
     AudioDevice* device = AudioDevice::Current();
-    if (clip && device) device->Play(*clip, Prefs().GetFloat("Sound", 1), false);
+    // The effects volume, which the options keep from 0 to 1.
+    if (clip && device) device->Play(*clip, Prefs().GetSetting("Sound", 0, 1, 1), false);
 }
 
 std::vector<Ref<TouchArea>> TouchAreasOf(const Object& object) {

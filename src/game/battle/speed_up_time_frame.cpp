@@ -34,8 +34,9 @@ void SpeedUpTimeFrame::OnButtonPress() {
 }
 
 void SpeedUpTimeFrame::SetSpeedFromMemory() {
-    const int stage = Prefs().GetInt(kStageKey);
-    if (stage >= 0 && stage <= kTopStage) SetStage(stage);
+    constexpr int kNoStage = -1;
+    const int stage = Prefs().GetCount(kStageKey, kTopStage, kNoStage);
+    if (stage != kNoStage) SetStage(stage);
     else currentSpeed = Clock::TimeScale();
 }
 

@@ -218,7 +218,7 @@ void InGameSaveManager::Check(Problems& problems) const {
 }
 
 void InGameSaveManager::OnWake() {
-    if (GameControlQN::HasSavedBattle() && !HasSnapshotOfThisBattle()) ClearBattleInProgress();
+    if (GameControlQN::HasSavedBattle() && !HasSnapshotOfThisBattle()) SetAsideUnreadableBattle();
 }
 
 void InGameSaveManager::SaveBattleInProgress() const {

@@ -49,12 +49,17 @@ void SaveManager::LoadDataFromSave(int slotNum) const {
     SetActiveSlot(slotNum);
     // A place without a hero stays empty, or the heroes behind it would take the names, levels and gear of others.
     UnitList party;
-    for (int hero = 0; hero < kPartySize; ++hero)
-        party.push_back(TemplateOf(Prefs().GetString(HeroKey(hero, " Class"))));
+    for (int hero = 0; hero < kPartySize; ++hero) {
+        const std::string heroClass = Prefs().GetString(HeroKey(hero, " Class"));
+        party.push_back(TemplateOf(heroClass));
+        const bool isEmptyPlace = heroClass.empty() || heroClass == kNoHeroClass;
+        if (!party.back() && !isEmptyPlace) NoticeDamagedValue(HeroKey(hero, " Class"), heroClass);
+    }
     const bool hasParty = std::ranges::any_of(party, [](Ref<UnitQN> unit) { return bool(unit); });
     GlobalStatsQN::SetPlayerUnitList(hasParty ? party : UnitList());
 
     std::string target = levelToLoad;
+    if (!hasParty && IsBattleInProgress()) SetAsideUnreadableBattle();
     if (!hasParty) target = partyCreationLevel;
     else if (IsBattleInProgress()) target = BattleContinueScene(isQV);
     ChangeScene({target, fadeOutScreen});

@@ -1,5 +1,6 @@
 #include "game/campaign/slot_keys.h"
 
+#include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "engine/widgets/text_input.h"
@@ -49,5 +50,13 @@ void MarkBattleInProgress() {
 }
 
 void ClearBattleInProgress() { Prefs().SetInt(SlotKey(" Is Battle in Progress"), 0); }
+
+void SetAsideUnreadableBattle() {
+    ClearBattleInProgress();
+    const std::string notice =
+        "Part of your save file was damaged: the battle in progress could not be read, and has been set aside.";
+    Log::Error(notice);
+    AddSaveNotice(notice);
+}
 
 } // namespace sixfold

@@ -41,6 +41,8 @@ bool IsBattleInProgress();
 /// Marks the running scene as the battle that the slot continues with.
 void MarkBattleInProgress();
 void ClearBattleInProgress();
+/// The battle in progress cannot be continued from what the save holds: the player is told, and it is forgotten.
+void SetAsideUnreadableBattle();
 
 /// Writes what a new game begins with into the active slot, and forgets the game that was there.
 void WriteNewGameDefaults(bool secondCampaign);

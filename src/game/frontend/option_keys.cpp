@@ -15,7 +15,7 @@ void FlagOption::EnsureStored() const {
     if (!IsStored()) Set(firstRun);
 }
 
-float NumberOption::Value() const { return Prefs().GetFloat(key, firstRun); }
+float NumberOption::Value() const { return Prefs().GetSetting(key, lowest, Highest(), firstRun); }
 
 std::string NumberOption::Caption() const { return Prefs().GetString(companionKey, firstRunCompanion); }
 
@@ -46,7 +46,7 @@ bool options::IsMemoryLow() {
     return Device::Current().memoryMB < kEnoughMemoryMB;
 }
 
-int options::BattleMode() { return Prefs().GetInt(kBattleModeKey); }
+int options::BattleMode() { return Prefs().GetCount(kBattleModeKey, 1); }
 
 std::string_view options::DifficultyName(float value) {
     return NameAt({"Casual", "Easy", "Normal", "Hard", "Extreme"}, value);

@@ -23,14 +23,20 @@ struct FlagOption {
 
 /// A number whose companion key, a caption or a marker, tells whether it has been given its first-run value.
 struct NumberOption {
+    /// What the options screen's slider spans: from `lowest` at its left end.
+    static constexpr float kSpan = 1;
+
     const char* key;
     float firstRun;
     const char* companionKey;
     const char* firstRunCompanion;
     /// A second key that always gets the same number.
     const char* twinKey = nullptr;
+    float lowest = 0;
 
-    /// The stored number, or the first-run value while there is none.
+    float Highest() const { return lowest + kSpan; }
+    /// The stored number, or the first-run value while there is none. One that the slider cannot set is damaged: the
+    /// player is told, and it reads as the first-run value.
     float Value() const;
     std::string Caption() const;
     void Set(float value) const;
@@ -70,8 +76,11 @@ inline constexpr NumberOption kZoomSpeed{"ZoomSpeedMod", 0.5F, "ZoomSpeedModText
 inline constexpr NumberOption kPanSpeed{"PanSpeedMod", 0.5F, "PanSpeedModText", "Normal"};
 inline constexpr NumberOption kSaveFrequency{"SaveFreqMod", 0.5F, "SaveFreqModText", "Every 3rd Turn"};
 inline constexpr NumberOption kDifficulty{"DifficultyValue", 0.5F, "DifficultyText", "Normal"};
-/// From 1 to 2.
-inline constexpr NumberOption kBattleTimeScale{"Battle Time Scale", 1, "Battle Time Scale Set", "true"};
+inline constexpr NumberOption kBattleTimeScale{.key = "Battle Time Scale",
+                                               .firstRun = 1,
+                                               .companionKey = "Battle Time Scale Set",
+                                               .firstRunCompanion = "true",
+                                               .lowest = 1};
 inline constexpr NumberOption kUiScale{"Global UI Scale Value", 0.5F, "UI Scale Set", "true"};
 inline constexpr NumberOption kSpeakFrequency{"Player Speak Frequency", 1, "Player Speak Frequency Text", "Set"};
 inline constexpr NumberOption kMusic{"MusicValue", 0.5F, "MusicText", "50%"};

@@ -1,5 +1,6 @@
 #include "game/frontend/options_screen.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/scenes.h"
 #include "engine/data/schema.h"
 #include "engine/platform/device.h"
@@ -64,8 +65,6 @@ struct SliderRow {
     const char* labelField = nullptr;
     Ref<Label> Widgets::*label = nullptr;
     bool resets = true;
-    /// The stored value with the slider at 0.
-    float lowest = 0;
 };
 
 const SliderRow kSliderRows[] = {
@@ -81,8 +80,7 @@ const SliderRow kSliderRows[] = {
     {.field = "gameplaySpeedSlider",
      .slider = &Widgets::gameplaySpeedSlider,
      .option = kBattleTimeScale,
-     .resets = false,
-     .lowest = 1},
+     .resets = false},
 };
 
 /// Until they are stored, two checkboxes follow the device's memory.
@@ -113,7 +111,7 @@ void QualityManager::OnStart() {
     }
 
     if (kQualityLevelSet.IsStored()) {
-        Quality::SetLevel(Prefs().GetInt(kQualityLevelKey));
+        Quality::SetLevel(Prefs().GetCount(kQualityLevelKey, Count(Quality::kLevels) - 1, Quality::Level()));
     } else {
         kQualityLevelSet.Set(true);
         Prefs().SetInt(kQualityLevelKey, Quality::Level());
@@ -143,7 +141,7 @@ void SaveLoadOptions::LoadSettings() {
     settingBoxes_ = false;
     for (const SliderRow& row : kSliderRows) {
         row.option.EnsureStored();
-        (this->*row.slider)->SetValue(row.option.Value() - row.lowest);
+        (this->*row.slider)->SetValue(row.option.Value() - row.option.lowest);
         if (row.label) (this->*row.label)->text = row.option.Caption();
     }
 }
@@ -164,7 +162,7 @@ void SaveLoadOptions::SaveSettings() {
         if (&row.option != &kLowRamMode) row.option.Set((this->*row.checkbox)->Value());
     }
     for (const SliderRow& row : kSliderRows) {
-        const float value = (this->*row.slider)->Value() + row.lowest;
+        const float value = (this->*row.slider)->Value() + row.option.lowest;
         if (row.label) row.option.Set(value, (this->*row.label)->text);
         else row.option.Set(value);
     }

@@ -1,5 +1,6 @@
 #include "game/units/short_form.h"
 
+#include "engine/core/lists.h"
 #include "engine/data/content_index.h"
 #include "engine/data/schema.h"
 
@@ -11,16 +12,25 @@ struct Mixin {
     static constexpr std::string_view kKind = "mixin";
 };
 
-DataNode WithMixins(DataNode entry) {
+/// `within` names the mixins that this entry is part of, which it cannot be like in turn.
+DataNode WithMixins(DataNode entry, std::vector<std::string>& within) {
     const DataNode like = entry["like"];
     entry.Erase("like");
     DataNode merged = DataNode::Map(entry);
     for (const DataNode& name : like.IsScalar() ? std::vector{like} : like.Items()) {
         if (!ContentIndex::Current().Has(Mixin::kKind, name.Text()))
             name.Fail("there is no mixin '" + name.Text() + "'");
-        merged = merged.MergedWith(WithMixins(ContentIndex::Current().Resolved(Mixin::kKind, name.Text())));
+        if (Contains(within, name.Text())) name.Fail("the mixin '" + name.Text() + "' is like itself");
+        within.push_back(name.Text());
+        merged = merged.MergedWith(WithMixins(ContentIndex::Current().Resolved(Mixin::kKind, name.Text()), within));
+        within.pop_back();
     }
     return merged.MergedWith(entry);
+}
+
+DataNode WithMixins(const DataNode& entry) {
+    std::vector<std::string> within;
+    return WithMixins(entry, within);
 }
 
 DataNode Converted(const DataNode& value, const ShortKey& key) {

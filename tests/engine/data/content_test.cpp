@@ -3,7 +3,10 @@
 #include "support/engine_test.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 namespace sixfold {
 namespace {
@@ -40,6 +43,16 @@ public:
 };
 
 const RegisterComponents<Gadget> registered;
+
+/// Aliases of aliases, `levels` deep, that stand for 10 to the power of `levels` values in a few hundred bytes.
+std::string AliasBomb(int levels) {
+    std::string yaml = "bomb: {l0: &l0 [x, x, x, x, x, x, x, x, x, x]";
+    for (int level = 1; level < levels; ++level) {
+        const std::string below = fmt::format("*l{}", level - 1);
+        yaml += fmt::format(", l{0}: &l{0} [{1}]", level, fmt::join(std::vector(10, below), ", "));
+    }
+    return yaml + "}";
+}
 
 class ContentTest : public EngineTest {
 protected:
@@ -119,14 +132,24 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsLine) {
         {"children: {Cell $i: {repeat: -1}}", "repeat is -1, not 0 to 1000"},
         {"children: {Cell $i: {repeat: 100000000}}", "repeat is 100000000"},
         {"Gadget: {text: a]}", ""},
+        {"children: {Row $i: {repeat: 1000, children: {Cell $i: {repeat: 1000}}}}",
+         "1000 copies within 1000 copies around them make more than 1000"},
+        {"Gadget: {number: " + std::string(1'000'000, '7') + "}", "expected a whole number, not '777"},
+        {"Gadget: {link: " + std::string(1'000'000, 'w') + "}", "there is no object 'www"},
+        {AliasBomb(12), "more than 1000000 values"},
     };
     int number = 0;
     for (const auto& [body, message] : cases) {
         const std::string name = fmt::format("Case {}", number++);
         AddContent(fmt::format("# first line\ntemplate {}:\n  {}\n", name, body));
+        const auto started = std::chrono::steady_clock::now();
         EXPECT_THAT([&name] { Templates::Find(name); },
-                    ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("<text>:3: "), HasSubstr(message))))
-            << body;
+                    ThrowsMessage<ContentError>(testing::AllOf(
+                        HasSubstr("<text>:3: "), HasSubstr(message),
+                        testing::ResultOf([](const std::string& text) { return text.size(); }, testing::Lt(1000U)))))
+            << body.substr(0, 100);
+        // A mistake that takes long to find holds up the check, and the start of the game, as long.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << body.substr(0, 100);
     }
 }
 
@@ -137,6 +160,23 @@ TEST(ContentIndexTest, RefusesAnEntryGivenTwiceAndALineThatIsNoEntry) {
                 ThrowsMessage<ContentError>(HasSubstr("b.yaml:2: 'color red' is already at a.yaml:1")));
     EXPECT_THROW(index.AddText("red: FF0000"), ContentError);
     EXPECT_THROW(index.AddText("  color blue: 0000FF"), ContentError);
+}
+
+TEST(ContentIndexTest, AFileMayBeginWithAByteOrderMark) {
+    ContentIndex index;
+    index.AddText("\xEF\xBB\xBF"
+                  "color red: FF0000\n",
+                  "a.yaml");
+    EXPECT_TRUE(index.Has("color", "red"));
+    EXPECT_EQ(index.Where("color", "red"), "a.yaml:1");
+}
+
+TEST(DataNodeTest, AMissingKeyNamesTheKeyThatLooksMisspelt) {
+    const DataNode entry = DataNode::Parse("{HP: 3, fullHPP: 10}", "unit.yaml");
+    EXPECT_THAT([&] { entry.Required("fullHP"); },
+                ThrowsMessage<ContentError>(HasSubstr("unit.yaml:1: 'fullHP' is missing; is 'fullHPP' meant for it?")));
+    // Short keys are too alike to tell.
+    EXPECT_THAT([&] { entry.Required("AP"); }, ThrowsMessage<ContentError>(testing::EndsWith("'AP' is missing")));
 }
 
 } // namespace

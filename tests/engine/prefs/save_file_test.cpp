@@ -31,6 +31,14 @@ protected:
         Prefs().SetInt("number", number);
     }
 
+    /// As another program might change the file.
+    void RunSql(const std::string& sql) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(database);
+    }
+
     TempFolder folder;
     std::string path = folder.Path() + "/" + SaveFile::kFileName;
 };
@@ -61,22 +69,35 @@ TEST_F(SaveFileTest, ASecondCopyOfTheGameIsRefused) {
 }
 
 TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndTheBackupRestored) {
+    const auto rewrite = [this](std::string sql) { return [this, sql] { RunSql(sql); }; };
+    const auto link = [this](std::string target) {
+        return [this, target] {
+            fs::remove(path);
+            fs::create_symlink(target, path);
+        };
+    };
     const std::function<void()> damages[] = {
-        [this] { fs::resize_file(path, 0); },
-        [this] { fs::resize_file(path, fs::file_size(path) / 2); },
+        [this] { fs::resize_file(path, 0); }, [this] { fs::resize_file(path, fs::file_size(path) / 2); },
         [this] { std::ofstream(path) << std::string(9000, 'x'); },
+        // Sound to SQLite, but a table without its key gains a row at every save and reads back the oldest.
+        rewrite("CREATE TABLE copy AS SELECT * FROM prefs; DROP TABLE prefs; ALTER TABLE copy RENAME TO prefs"),
+        rewrite("ALTER TABLE file_prefs ADD COLUMN extra"), link("nowhere"),
+        link(SaveFile::kFileName), // round in a loop
     };
     int damaged = 0;
     for (const auto& damage : damages) {
         Store(1);
         Store(2); // This start takes the backup, which holds 1.
         damage();
-        const auto damagedSize = fs::file_size(path);
+        const bool isLink = fs::is_symlink(path);
+        const auto damagedSize = isLink ? 0 : fs::file_size(path);
 
         const SaveFile saves(folder.Path());
         EXPECT_EQ(Prefs().GetInt("number"), 1);
         EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("backup has been restored")));
-        EXPECT_EQ(fs::file_size(path + ".damaged-" + std::to_string(++damaged)), damagedSize);
+        const std::string aside = path + ".damaged-" + std::to_string(++damaged);
+        if (isLink) EXPECT_TRUE(fs::is_symlink(aside));
+        else EXPECT_EQ(fs::file_size(aside), damagedSize);
     }
 }
 
@@ -126,17 +147,11 @@ TEST_F(SaveFileTest, AFileCutOrOverwrittenAnywhereCostsNoMoreThanTheLastStart) {
 }
 
 TEST_F(SaveFileTest, AbsurdValuesInASoundFileReadAsTheNearestThatTheStoresHold) {
-    {
-        sqlite3* database = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-        const char* sql = "CREATE TABLE prefs (key, value); CREATE TABLE file_prefs (key, value);"
-                          "INSERT INTO prefs VALUES ('huge', 1099511627776), ('tiny', -1099511627776),"
-                          "('far', 1e300), ('near', -1e-300), ('blob', x'0102'), ('nothing', NULL), (NULL, 5),"
-                          "(7, 'seven'), ('twice', 1), ('twice', 2);"
-                          "INSERT INTO file_prefs VALUES ('huge', 9223372036854775807);";
-        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(database);
-    }
+    RunSql("CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+           "CREATE TABLE file_prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+           "INSERT INTO prefs VALUES ('huge', 1099511627776), ('tiny', -1099511627776),"
+           "('far', 1e300), ('near', -1e-300), ('blob', x'0102'), ('nothing', NULL), ('', 5), (7, 'seven');"
+           "INSERT INTO file_prefs VALUES ('huge', 9223372036854775807);");
     const SaveFile saves(folder.Path());
     EXPECT_THAT(TakeSaveNotices(), IsEmpty());
     EXPECT_EQ(Prefs().GetInt("huge"), INT_MAX);
@@ -147,19 +162,13 @@ TEST_F(SaveFileTest, AbsurdValuesInASoundFileReadAsTheNearestThatTheStoresHold) 
     EXPECT_EQ(Prefs().GetInt("blob", 1) + Prefs().GetInt("nothing", 1), 2);
     EXPECT_EQ(Prefs().GetInt(""), 5);
     EXPECT_EQ(Prefs().GetString("7"), "seven");
-    EXPECT_EQ(Prefs().GetInt("twice"), 1);
 }
 
 TEST_F(SaveFileTest, AnotherProgramsDatabaseIsSetAsideAndTheBackupRestored) {
     Store(1);
     Store(2);
     fs::remove(path);
-    {
-        sqlite3* database = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(database, "CREATE TABLE notes (text)", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(database);
-    }
+    RunSql("CREATE TABLE notes (text)");
     const SaveFile saves(folder.Path());
     EXPECT_EQ(Prefs().GetInt("number"), 1);
     EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("backup has been restored")));
@@ -178,6 +187,43 @@ TEST_F(SaveFileTest, AFailedWriteIsToldOnceAndTheNextSaveMakesUpForIt) {
     }
     const SaveFile saves(folder.Path());
     EXPECT_EQ(Prefs().GetInt("first") + Prefs().GetInt("second"), 3);
+}
+
+TEST_F(SaveFileTest, AFailedSaveAtTheQuitIsToldAlthoughTheOneBeforeWasToo) {
+    const SaveFile saves(folder.Path());
+    fs::create_directory(path);
+    Prefs().SetInt("first", 1);
+    SavePrefs();
+    EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("could not be saved")));
+    Prefs().SetInt("second", 2);
+    SavePrefsBeforeQuit();
+    EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("could not be saved")));
+    fs::remove(path);
+}
+
+TEST_F(SaveFileTest, AFileSizeLimitFailsTheSaveAndTheGameGoesOn) {
+    Store(1);
+    const pid_t game = fork();
+    if (game == 0) {
+        // A save far past the limit, with the signal as the system sets it for a new program.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const SaveFile saves(folder.Path());
+        FilePrefs().SetString("bulk", std::string(1024 * 1024, 'b'));
+        SavePrefs();
+        _exit(HasSaveNotices() ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the player was not told";
+
+    const SaveFile saves(folder.Path());
+    EXPECT_THAT(TakeSaveNotices(), IsEmpty());
+    EXPECT_EQ(Prefs().GetInt("number"), 1);
 }
 
 TEST_F(SaveFileTest, AFullDiskLeavesNoHalfCopyBehind) {

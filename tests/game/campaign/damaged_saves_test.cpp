@@ -108,6 +108,14 @@ protected:
         if (player->WaitUntil([&] { return FindUsableControl(name).has_value(); }, 2)) ClickControl(*player, name);
     }
 
+    /// What the game tells of the save comes over the screen, and is read first.
+    void ReadNotices() {
+        while (player->WaitUntil([] { return FindUsableControl("Understood").has_value(); }, 1)) {
+            ClickControl(*player, "Understood");
+            player->Wait(1); // Until it has faded out.
+        }
+    }
+
     /// The ways a player takes with a slot: the menu, the slot's summary and load, the battle that it goes on with,
     /// and the camp, the shop and the tavern of each campaign.
     void WalkTheRoads() {
@@ -120,14 +128,13 @@ protected:
         const auto isAsked = [] { return Scenes::ActiveName().ends_with("ChooseSaveToLoad"); };
         const bool isEmpty = IsTextShown("Selected slot is empty.");
         ASSERT_TRUE(isEmpty || game.WaitUntil([&] { return !isLoading() || isAsked(); }));
-        if (isAsked()) ClickControl(game, "Continue Battle");
+        if (isAsked()) {
+            ReadNotices();
+            ClickControl(game, "Continue Battle");
+        }
         ASSERT_TRUE(isEmpty || game.WaitUntil([&] { return !isLoading(); })) << game.Whereabouts();
         if (isEmpty) game.LoadScene(kBattle); // As a player would, from the camp.
-        // What the game tells of the save comes over the battle, and is read first.
-        while (game.WaitUntil([] { return FindUsableControl("Understood").has_value(); }, 1)) {
-            ClickControl(game, "Understood");
-            game.Wait(1); // Until it has faded out.
-        }
+        ReadNotices();
         if (GameControlQN::instance && !GameControlQN::battleEnded) PlayTurns(game, 1);
         for (const char* camp : {"QV-CampSite", "CampSite"}) {
             game.LoadScene(camp);
@@ -388,6 +395,28 @@ TEST_F(DamagedSavesTest, AbsurdValuesInSingleKeysLeaveTheGameAndTheOtherSlotsWho
         ExpectOtherSlotsWhole();
         PutBackTheSaves();
     }
+}
+
+TEST_F(DamagedSavesTest, APartyThatCannotBeReadIsToldAndItsBattleSetAside) {
+    Start();
+    for (int hero = 0; hero < kPartySize; ++hero) {
+        Prefs().SetString(HeroKey(hero, " Class", kDamagedSlot), "\xc3\x28 Fighter"); // no text in any encoding
+    }
+    game().Restart();
+    game().LoadScene("Main Menu");
+    ClickControl(game(), "Ashen Road Load Game");
+    ClickControl(game(), "Slot " + std::to_string(kDamagedSlot + 1));
+    ClickIfShown("Load");
+    // Read where the party is made again, which the load goes on to at once.
+    ASSERT_TRUE(game().WaitUntil([] { return Scenes::ActiveName() == "QV-TeamSelectorFinal"; }))
+        << game().Whereabouts();
+    for (const char* told : {"\"Slot 0 Unit0 Class\" holds ?( Fighter", "the battle in progress could not be read"}) {
+        EXPECT_TRUE(game().WaitUntil([&] { return IsTextShown(told); }, 5)) << told << " in " << game().Whereabouts();
+        ClickIfShown("Understood");
+        game().Wait(1);
+    }
+    EXPECT_FALSE(IsBattleInProgress());
+    EXPECT_EQ(game().Faults(), 0) << game().Whereabouts();
 }
 
 /// The slot in use is one that no screen offers, or the practice battles' own.

@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <functional>
+#include <utility>
 
 namespace sixfold {
 namespace {
@@ -88,6 +90,43 @@ TEST_F(SavedBattleCountsTest, AnEffectCountPastWhatAUnitCarriesIsToldAndNoneOfIt
     // The game's own window has taken the notice to show it.
     EXPECT_TRUE(IsTextShown(key + "\" holds 2147483647"));
     EXPECT_THAT(UnitAt(2, 0)->activeUnitAbilityEffectList, IsEmpty());
+}
+
+TEST_F(SavedBattleCountsTest, ABattleInProgressThatCannotBeReadIsToldAndSetAside) {
+    const std::string scene = LoadLevel(R"(
+        board: {map: "P # a"}
+        units: {a: Post})");
+    BeginFight();
+    EndTurn();
+    ASSERT_TRUE(IsBattleInProgress());
+    const PrefStore slot = Prefs();
+    const PrefStore snapshot = FilePrefs();
+
+    const auto setEvery = [](std::string_view suffix, PrefStore::Value value) {
+        return [suffix, value] {
+            const PrefStore before = FilePrefs();
+            for (const auto& [key, old] : before.All()) {
+                if (key.ends_with(suffix)) FilePrefs().Set(key, value);
+            }
+        };
+    };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"a count of tiles below none", [] { FilePrefs().SetInt(SlotKey(" Snapshot Tile Count"), -1); }},
+        {"every unit on a side of its own", setEvery(" Unit Faction ID", 10)},
+        {"a scene named in no text at all", [] { FilePrefs().SetString(SlotKey(" Snapshot Scene"), "\xff\xfe\xc3"); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        Prefs() = slot;
+        FilePrefs() = snapshot;
+        damage();
+        Restart(2);
+        LoadScene(scene);
+        Run(1);
+        EXPECT_TRUE(IsTextShown("the battle in progress could not be read"));
+        EXPECT_FALSE(IsBattleInProgress());
+        Restart(); // The next start tells again.
+    }
 }
 
 } // namespace

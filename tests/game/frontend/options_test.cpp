@@ -10,6 +10,13 @@
 #include "game/frontend/window_kit.h"
 #include "support/interface_test.h"
 
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cmath>
+#include <fmt/format.h>
+#include <functional>
+
 namespace sixfold {
 namespace {
 
@@ -54,6 +61,77 @@ TEST_F(OptionsTest, TheTwoMemoryThresholdsDecideTheFirstStart) {
         EXPECT_EQ(screen->fogCheckbox->Value(), test.showsMist);
         EXPECT_EQ(screen->lowRAMModeCheckbox->Value(), test.lowRamMode);
         EXPECT_EQ(screen->highPolyModelsCheckbox->object().IsActiveSelf(), !test.lowRamMode);
+    }
+}
+
+/// A setting as its control stores it, and as the game reads it back.
+struct Setting {
+    const char* key;
+    float lowest;
+    float highest;
+    float firstRun;
+    std::function<float()> read;
+    /// Stored as a whole number.
+    bool isWhole = false;
+    /// Set by a control of the options screen.
+    bool isOnScreen = true;
+};
+
+TEST_F(OptionsTest, ASettingThatItsControlCannotSetIsToldAndReadsAsItsDefault) {
+    const auto number = [](const NumberOption& option) { return [&option] { return option.Value(); }; };
+    const Setting settings[] = {
+        {"Battle Time Scale", 1, 2, 1, number(kBattleTimeScale)},
+        {"PanSpeedMod", 0, 1, 0.5F, number(kPanSpeed)},
+        {"ZoomSpeedMod", 0, 1, 0.5F, number(kZoomSpeed)},
+        {"GraphicsValue", 0, 1, 0.5F, number(kGraphics)},
+        {"SaveFreqMod", 0, 1, 0.5F, number(kSaveFrequency)},
+        {"DifficultyValue", 0, 1, 0.5F, number(kDifficulty)},
+        {"Global UI Scale Value", 0, 1, 0.5F, number(kUiScale)},
+        {"Player Speak Frequency", 0, 1, 1, number(kSpeakFrequency)},
+        {"MusicValue", 0, 1, 0.5F, number(kMusic)},
+        {"SFXValue", 0, 1, 0.5F, number(kSfx)},
+        {"BattleMode", 0, 1, 0, [] { return float(BattleMode()); }, true},
+        {"Graphics Quality Level", 0, float(Quality::kLevels.size() - 1), 1,
+         [this] {
+             StartUp(4096);
+             return float(Quality::Level());
+         },
+         true, false},
+    };
+
+    // The ends of every control on the screen are the ends of its setting.
+    StartUp(4096);
+    const Ref<SaveLoadOptions> screen = OpenOptions();
+    for (const float end : {0.0F, 1.0F}) {
+        for (const Ref<Slider> slider : FindObject("Window")->GetAllInTree<Slider>(Include::Inactive)) {
+            slider->SetValue(end);
+        }
+        screen->SaveSettings();
+        for (const Setting& setting : settings) {
+            if (!setting.isOnScreen) continue;
+            SCOPED_TRACE(setting.key);
+            const float stored = setting.isWhole ? float(Prefs().GetInt(setting.key)) : Prefs().GetFloat(setting.key);
+            EXPECT_EQ(stored, end == 0 ? setting.lowest : setting.highest);
+            EXPECT_EQ(setting.read(), stored);
+        }
+    }
+    EXPECT_THAT(TakeSaveNotices(), testing::IsEmpty());
+
+    for (const Setting& setting : settings) {
+        const std::vector<PrefStore::Value> absurd =
+            setting.isWhole
+                ? std::vector<PrefStore::Value>{int(setting.lowest) - 1, int(setting.highest) + 1, INT_MAX}
+                : std::vector<PrefStore::Value>{
+                      setting.lowest - 0.01F, setting.highest + 0.01F, -1.0F, 0.0F, 1e30F, 3e38F, std::nanf("")};
+        for (const PrefStore::Value& value : absurd) {
+            if (value == PrefStore::Value(0.0F) && setting.lowest == 0) continue;
+            SCOPED_TRACE(std::string(setting.key) + " at " +
+                         std::visit([](auto v) { return fmt::format("{}", v); }, value));
+            Prefs().Set(setting.key, value);
+            EXPECT_EQ(setting.read(), setting.firstRun);
+            EXPECT_THAT(TakeSaveNotices(), testing::ElementsAre(testing::HasSubstr(setting.key)));
+            Restart(); // Each damaged key is told once in a run.
+        }
     }
 }
 

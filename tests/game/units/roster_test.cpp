@@ -114,5 +114,29 @@ unit Twin: {like: Sniper, figure: Sniper Male, prefabID: 1})");
     }
 }
 
+TEST_F(RosterTest, AUnitThatCannotBeMadeIsNamedWithItsLine) {
+    AddContent(R"(
+mixin Loop: {like: Loop}
+mixin Ying: {like: [Person, Yang]}
+mixin Yang: {like: Ying}
+unit Looper: {like: [Person, Enemy, Loop], figure: Warg, fullHP: 5}
+unit Yinger: {like: [Enemy, Ying], figure: Warg, fullHP: 5}
+unit Typo: {like: [Person, Enemy], figure: Warg, fullHPP: 5})");
+    const std::pair<const char*, const char*> units[] = {
+        {"Units/Looper", "<text>:2: the mixin 'Loop' is like itself"},
+        {"Units/Yinger", "<text>:4: the mixin 'Ying' is like itself"},
+        {"Units/Typo", "<text>:7: 'fullHP' is missing; is 'fullAP' or 'fullHPP' meant for it?"},
+    };
+    for (const auto& [unit, error] : units) {
+        EXPECT_THAT([&] { Templates::Find(unit); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(error)));
+    }
+    const std::vector<std::string> problems = CheckContent();
+    for (const char* mixin : {"mixin 'Loop' is like itself", "mixin 'Ying' is like itself"}) {
+        EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& line) {
+            return line.find(mixin) != line.npos;
+        })) << mixin;
+    }
+}
+
 } // namespace
 } // namespace sixfold
