@@ -177,7 +177,12 @@ std::optional<VisibleControl> AwaitControl(Player& player, std::string_view name
     std::optional<VisibleControl> last;
     const auto isAtRest = [&] {
         const std::optional<VisibleControl> before = std::exchange(last, FindUsableControl(name));
-        if (last) return before && DistanceBetween(*before->point, *last->point) < kRestingDistance;
+        // The whole of it, as well as the part that shows: a control sliding in over the edge of the screen shows
+        // a sliver that hardly moves while the rest of it is still on its way.
+        if (last) {
+            return before && DistanceBetween(*before->point, *last->point) < kRestingDistance &&
+                   DistanceBetween(before->area.Center(), last->area.Center()) < kRestingDistance;
+        }
         if (const auto named = ControlsNamed(name); !named.empty()) ScrollTowards(player, named.back());
         return false;
     };

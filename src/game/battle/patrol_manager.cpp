@@ -70,11 +70,7 @@ void PatrolManager::CheckPatrol() {
     const std::shared_ptr<Faction> faction = UnitControl::GetFaction(patrolFactionID);
     if (!faction || faction->allUnitList.empty() || patrolMembers.empty()) maxPatrolsToAppear = 0;
 
-    if (std::exchange(roundOne, false)) {
-        // A saved battle keeps the countdown but not whether it has run out.
-        if (GameControlQN::roundCounter > 1 && arrivalTurn <= 0) delayArrival = false;
-        return;
-    }
+    if (std::exchange(roundOne, false)) return;
     if (!IsHeldBack()) StartRoutine(RollForPatrol());
 }
 

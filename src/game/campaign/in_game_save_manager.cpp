@@ -129,8 +129,10 @@ void LoadBattleState(GameControlQN& control) {
 void LoadPatrols(PatrolManager& patrols, const PrefStore& store) {
     patrols.maxPatrolsToAppear = std::max(store.GetInt(SlotKey(" Patrol Max To Appear")), 0);
     patrols.arrivalTurn = std::max(store.GetInt(SlotKey(" Patrol Arrival Turn")), 0);
-    // A saved battle is past the check of its first round, which never rolls.
+    // A saved battle is past the check of its first round, which never rolls, and keeps the countdown of a held-back
+    // patrol but not whether it has run out.
     patrols.roundOne = false;
+    if (patrols.arrivalTurn <= 0) patrols.delayArrival = false;
 }
 
 void RemoveAllUnits() {

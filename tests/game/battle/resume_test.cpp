@@ -622,7 +622,7 @@ TEST_F(ResumeTest, TheAllyFightsOnAndHeldBackPatrolsKeepComing) {
     Start(R"(
         board: {map: "P f . a . . . . . . R\n. . . . . . . . . . ."}
         units: {f: {unit: Sparring Archer, faction: ally}, a: Post}
-        patrol: {members: [Post], chance: 10, count: 5, firstRound: 3}
+        patrol: {members: [Post], chance: 10, count: 9, firstRound: 3}
         rules: {turnMode: SingleUnitRealTime})");
     while (!At(10, 0)->unit && !HasFailure()) EndTurn();
     Kill(UnitAt(10, 0));

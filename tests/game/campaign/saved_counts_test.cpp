@@ -112,7 +112,8 @@ TEST_F(SavedBattleCountsTest, ABattleInProgressThatCannotBeReadIsToldAndSetAside
     };
     const std::pair<const char*, std::function<void()>> damages[] = {
         {"a count of tiles below none", [] { FilePrefs().SetInt(SlotKey(" Snapshot Tile Count"), -1); }},
-        {"every unit on a side of its own", setEvery(" Unit Faction ID", 10)},
+        // The ally's side alone is a battle that goes on once the heroes have fallen; the enemy's alone is none.
+        {"every unit on the enemy's side", setEvery(" Unit Faction ID", kEnemyFactionID)},
         {"a scene named in no text at all", [] { FilePrefs().SetString(SlotKey(" Snapshot Scene"), "\xff\xfe\xc3"); }},
     };
     for (const auto& [what, damage] : damages) {
