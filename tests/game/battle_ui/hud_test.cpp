@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/scenes.h"
 #include "engine/widgets/tween.h"
 #include "game/battle/global_stats_qn.h"
@@ -185,6 +187,20 @@ TEST_F(HudTest, APerkIsPaidForOnceAndRefusedWithoutPoints) {
     menu.OnUnlockPerkButton();
     EXPECT_EQ(LastMessage(), perk->name + " Activated");
     EXPECT_EQ(Hub().perkPointNum->text, std::to_string(2 * perk->cost));
+
+    // Points enough, but a perk that must come first is missing: the status does not blame the points.
+    const auto waiting = std::ranges::find_if(PerkManagerQN::perkList, [](const PerkPtr& each) {
+        return !each->prereq.empty() && each->IsAvailable(1000) == kPerkNeedsPrerequisite;
+    });
+    ASSERT_NE(waiting, PerkManagerQN::perkList.end());
+    PerkManagerQN::instance->point = 1000;
+    menu.StepSelection(static_cast<int>(waiting - PerkManagerQN::perkList.begin()) - menu.selectedPerkID);
+    EXPECT_EQ(menu.lbPerkStatus->text, "Locked");
+    EXPECT_EQ(menu.lbRequire->text, "Requires: " + (*waiting)->PrerequisiteNames());
+    EXPECT_FALSE(menu.buttonUnlock->IsActiveSelf());
+    PerkManagerQN::instance->point = 0;
+    menu.UpdatePerkInfo();
+    EXPECT_EQ(menu.lbPerkStatus->text, "Insufficient Points");
 
     menu.SetShowPlayerPoint(false);
     EXPECT_EQ(menu.lbPlayerPoint->text, "");

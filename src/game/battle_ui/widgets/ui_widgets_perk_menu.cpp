@@ -43,6 +43,16 @@ std::string LackText(const PerkQN& perk) {
                        UIWidgetsSetup::playerPoint, places, places == 1 ? "" : "s");
 }
 
+/// The one word over the button: short of points, or waiting on other perks, which the requirement then names.
+std::string StatusText(const PerkQN& perk) {
+    if (perk.unlocked) return "Activated";
+    switch (Availability(perk)) {
+    case kPerkAvailable: return "";
+    case kPerkLacksPoints: return "Insufficient Points";
+    default: return "Locked";
+    }
+}
+
 std::string RequirementText(const PerkQN& perk) {
     switch (Availability(perk)) {
     case kPerkLacksPoints: return LackText(perk);
@@ -157,8 +167,7 @@ void UIWidgetsPerkMenu::UpdatePerkInfo() {
     const PerkQN& perk = *selectedPerk;
     const bool isAvailable = Availability(perk) == kPerkAvailable;
     lbPerkName->text = perk.name;
-    if (perk.unlocked) SetText(lbPerkStatus, "Activated");
-    else SetText(lbPerkStatus, isAvailable ? "" : "Insufficient Points");
+    SetText(lbPerkStatus, StatusText(perk));
     lbPerkDesp->text = perk.desp;
     lbPerkCost->text = fmt::format("Cost: {}", perk.cost);
     lbRequire->text = perk.unlocked ? "" : RequirementText(perk);
