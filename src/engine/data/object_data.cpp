@@ -23,8 +23,8 @@ std::vector<DataNode> BasesOf(const DataNode& data) {
 
 /// More copies of one child than any screen or board could show.
 constexpr int kMostRepeats = 1000;
-/// The same for copies within copies, which multiply.
-constexpr std::size_t kMostCopies = 1000;
+/// The same for copies within copies, which multiply: a crowd of props, each of many parts, stays well within it.
+constexpr std::size_t kMostCopies = 10000;
 
 int RepeatsOf(const DataNode& child) {
     const DataNode& repeat = child["repeat"];

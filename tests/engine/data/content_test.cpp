@@ -133,7 +133,7 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsLine) {
         {"children: {Cell $i: {repeat: 100000000}}", "repeat is 100000000"},
         {"Gadget: {text: a]}", ""},
         {"children: {Row $i: {repeat: 1000, children: {Cell $i: {repeat: 1000}}}}",
-         "1000 copies within 1000 copies around them make more than 1000"},
+         "1000 copies within 1000 copies around them make more than 10000"},
         {"Gadget: {number: " + std::string(1'000'000, '7') + "}", "expected a whole number, not '777"},
         {"Gadget: {link: " + std::string(1'000'000, 'w') + "}", "there is no object 'www"},
         {AliasBomb(12), "more than 1000000 values"},
