@@ -67,12 +67,17 @@ void EnterWithFitParty(Player& player, const std::string& scene, const Command::
     player.LoadScene(scene);
 }
 
-/// Every hero of the player's falls as the player's first turn of that round opens, so that a sweep over the battles
-/// shows how each ends for those left to fight on.
+/// Every hero of the player's falls as the player's first turn of that round opens, or in a battle without rounds as
+/// the player's turn of that number opens, so that a sweep over the battles shows how each ends for those left to fight
+/// on.
 void FellTheHeroesIn(Player& player, int round) {
+    // A battle already won may still be on its way to the result screen.
+    const auto isOver = [] { return GameControlQN::battleEnded || GameControlQN::instance->allHostilesDestroyed; };
+    const bool withoutRounds = GameControlQN::GetTurnMode() == TurnMode::SingleUnitRealTimeNoRound;
     BeginBattle(player);
-    while (!GameControlQN::battleEnded && GameControlQN::roundCounter < round) PlayTurns(player, 1);
-    if (GameControlQN::battleEnded) return;
+    for (int turn = 1; !isOver() && (withoutRounds ? turn : GameControlQN::roundCounter) < round; ++turn)
+        PlayTurns(player, 1);
+    if (isOver()) return;
     player.Note(fmt::format("the heroes fall in round {}", GameControlQN::roundCounter));
     // A copy: the fallen leave the list.
     for (const Ref<UnitQN> unit : UnitList(UnitControl::GetAllUnit())) {
