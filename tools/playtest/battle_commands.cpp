@@ -4,6 +4,7 @@
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "game/battle/game_control_qn.h"
+#include "game/battle/unit_control.h"
 #include "game/campaign/slot_keys.h"
 #include "game/frontend/option_keys.h"
 #include "game/grid/grid_manager.h"
@@ -66,6 +67,25 @@ void EnterWithFitParty(Player& player, const std::string& scene, const Command::
     player.LoadScene(scene);
 }
 
+/// Every hero of the player's falls as the player's first turn of that round opens, or in a battle without rounds as
+/// the player's turn of that number opens, so that a sweep over the battles shows how each ends for those left to fight
+/// on.
+void FellTheHeroesIn(Player& player, int round) {
+    // A battle already won may still be on its way to the result screen.
+    const auto isOver = [] { return GameControlQN::battleEnded || GameControlQN::instance->allHostilesDestroyed; };
+    const bool withoutRounds = GameControlQN::GetTurnMode() == TurnMode::SingleUnitRealTimeNoRound;
+    BeginBattle(player);
+    for (int turn = 1; !isOver() && (withoutRounds ? turn : GameControlQN::roundCounter) < round; ++turn)
+        PlayTurns(player, 1);
+    if (isOver()) return;
+    player.Note(fmt::format("the heroes fall in round {}", GameControlQN::roundCounter));
+    // A copy: the fallen leave the list.
+    for (const Ref<UnitQN> unit : UnitList(UnitControl::GetAllUnit())) {
+        if (unit->isPartyMember && GameControlQN::IsPlayerFaction(unit->factionID) && !unit->IsDestroyed())
+            unit->ApplyDamage(unit->HP);
+    }
+}
+
 /// With `interruptAfter` turns, kills the game as a crash would after that many of the player's turns and comes back
 /// to the battle; one that no slot keeps begins again.
 BattleOutcome PlayWithFitParty(Player& player, const std::string& scene, const Command::Arguments& arguments,
@@ -82,6 +102,8 @@ BattleOutcome PlayWithFitParty(Player& player, const std::string& scene, const C
             else EnterWithFitParty(player, scene, arguments);
         }
     }
+    if (const auto fall = arguments.find("--heroes-fall-in"); fall != arguments.end() && ParseInt(fall->second) > 0)
+        FellTheHeroesIn(player, ParseInt(fall->second));
     return PlayBattle(player, {ParseInt(arguments.at("--abilities")), !arguments.at("--passive").empty()});
 }
 
@@ -135,6 +157,10 @@ const Command battle({"battle", "Let the bot play a battle with a party fit for 
                                          {"--interrupt",
                                           "Kill the game after this many of the player's turns, "
                                           "then continue the battle",
+                                          "0"},
+                                         {"--heroes-fall-in",
+                                          "Fell every hero as the player's turn of this round opens, to see how the "
+                                          "others fare without them",
                                           "0"}}),
                       &PlayOneBattle});
 const Command balance({"balance", "Let the bot play battles again and again, and count its wins",

@@ -15,8 +15,9 @@ class PrefStore;
 /// What it counts lives here and in each unit's `nearestApproach`; both go into a battle's snapshot.
 class Standstill {
 public:
-    /// Chosen from battles played with the heroes made to fall at once: every fight that was still going somewhere
-    /// stirred well within it.
+    /// Chosen from the shipped battles played with the heroes felled in their first or third round: no fight that
+    /// the others went on to win stood still for more than two rounds, and the longer lulls, of three to ten rounds,
+    /// came in fights that were lost in the end or went on past the fortieth round.
     static constexpr int kQuietRoundsToLose = 3;
 
     enum class Verdict { GoOn, Warn, Lose };

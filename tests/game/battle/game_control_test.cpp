@@ -152,27 +152,43 @@ TEST_F(GameControlTest, ARecruitKeepsTheBattleGoingOnlyWhileItComesNearer) {
     EXPECT_EQ(GameControlQN::roundCounter, fell + Standstill::kQuietRoundsToLose);
     EXPECT_FALSE(UnitAt(3, 0)->IsDestroyed());
 
-    StartBattle(R"(
-        board: {map: "P r . . . . . . . . . . . . . . . . . a"}
-        units: {r: {unit: Town Guard, joins: true}, a: Post})");
-    std::vector<std::string> warnings;
-    UIWidgets::onLogMessageE.Subscribe(GameControlQN::instance, [&](const std::string& line) {
-        if (line.find("battle is lost") != std::string::npos) warnings.push_back(line);
-    });
-    const Ref<UnitQN> recruit = UnitAt(1, 0);
-    Kill(Hero(0));
-    for (int column = 3; column < 19 && !GameControlQN::battleEnded; column += 2) {
-        ASSERT_TRUE(recruit->Move(At(column, 0), false)) << column;
-        RunUntilIdle();
-        EndTurn();
+    // Two tiles a round towards the last foe, 27 tiles away, which has 1 life left: the recruit gets there and
+    // strikes, or stands beside it.
+    for (const bool strikes : {true, false}) {
+        SCOPED_TRACE(strikes ? "strikes" : "stands");
+        StartBattle(R"(
+            board: {map: "P r . . . . . . . . . . . . . . . . . . . . . . . . . . a"}
+            units: {r: {unit: Town Guard, joins: true}, a: Post})");
+        std::vector<std::string> warnings;
+        UIWidgets::onLogMessageE.Subscribe(GameControlQN::instance, [&](const std::string& line) {
+            if (line.find("battle is lost") != std::string::npos) warnings.push_back(line);
+        });
+        const Ref<UnitQN> recruit = UnitAt(1, 0);
+        const Ref<UnitQN> foe = UnitAt(28, 0);
+        foe->HP = 1;
+        Kill(Hero(0));
+        for (int column = 3; column <= 27 && !GameControlQN::battleEnded; column += 2) {
+            ASSERT_TRUE(recruit->Move(At(column, 0), false)) << column;
+            RunUntilIdle();
+            EndTurn();
+        }
+        ASSERT_FALSE(GameControlQN::battleEnded) << "lost on the way, in round " << GameControlQN::roundCounter;
+        EXPECT_TRUE(warnings.empty());
+        if (strikes) {
+            recruit->autoHitWithMeleeAttacks = true;
+            ASSERT_TRUE(recruit->Attack(foe));
+            RunUntilIdle();
+            EndTurn();
+            EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameWon);
+            EXPECT_TRUE(GameControlQN::instance->lossWords.empty());
+            continue;
+        }
+        const int arrived = GameControlQN::roundCounter;
+        while (!GameControlQN::battleEnded && GameControlQN::roundCounter <= arrived + 10 && !HasFailure()) EndTurn();
+        EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
+        EXPECT_EQ(warnings.size(), 1);
+        EXPECT_EQ(GameControlQN::instance->lossWords.empty(), false) << "the result says why";
     }
-    ASSERT_FALSE(GameControlQN::battleEnded) << "lost on the way, in round " << GameControlQN::roundCounter;
-    EXPECT_TRUE(warnings.empty());
-    const int arrived = GameControlQN::roundCounter;
-    while (!GameControlQN::battleEnded && GameControlQN::roundCounter <= arrived + 10 && !HasFailure()) EndTurn();
-    EXPECT_EQ(GameControlQN::GetGameState(), GameState::GameLost);
-    EXPECT_EQ(warnings.size(), 1);
-    EXPECT_EQ(GameControlQN::instance->lossWords.empty(), false) << "the result says why";
 }
 
 TEST_F(GameControlTest, OnlyAComputerTurnOfARunningBattleIsSaved) {

@@ -6,6 +6,8 @@
 #include "game/battle/collectible_qn.h"
 #include "game/battle/game_control_qn.h"
 #include "game/battle/global_stats_qn.h"
+#include "game/battle/lever_manager.h"
+#include "game/battle/patrol_manager.h"
 #include "game/battle/standstill.h"
 #include "game/battle/unit_control.h"
 #include "game/battle_ui/widgets/ui_widgets_perk_menu.h"
@@ -116,13 +118,29 @@ protected:
         digests.at(turn) = DigestBattle();
     }
 
+    /// What the rules count beside the units: the sides in their order, the patrols still to come, the gold and
+    /// the objective's item, and the door.
+    static std::string RulesCounters() {
+        const GameControlQN& control = *GameControlQN::instance;
+        std::string text;
+        for (const auto& faction : UnitControl::instance->allFactionList)
+            text += fmt::format("side {} beaten {} ", faction->factionID, faction->defeated);
+        if (const Ref<PatrolManager> patrols = control.patrolManager) {
+            text += fmt::format("patrols {} in {} held {} ", patrols->maxPatrolsToAppear, patrols->arrivalTurn,
+                                patrols->delayArrival);
+        }
+        return text + fmt::format("gold {} item {} door {}", control.goldCollectedInPlay, control.objectiveItemPickedUp,
+                                  control.leverManager && control.leverManager->doorOpened);
+    }
+
     /// The whole battle, field by field: the counters of the rules, the ground and every unit's record.
     using Digest = std::map<std::string, std::string>;
     static Digest DigestBattle() {
         const Standstill& standstill = GameControlQN::instance->standstill;
         Digest digest{{"turns", fmt::format("round {} turn {} step {}", GameControlQN::roundCounter,
                                             GameControlQN::turnID, GameControlQN::turnIDLoop)},
-                      {"standstill", fmt::format("{} quiet {}", standstill.IsWatching(), standstill.QuietRounds())}};
+                      {"standstill", fmt::format("{} quiet {}", standstill.IsWatching(), standstill.QuietRounds())},
+                      {"rules", RulesCounters()}};
         for (const Ref<Tile> tile : GridManager::GetAllTiles()) {
             const std::string place = fmt::format("{},{}", tile->column, tile->row);
             digest[place + " ground"] = Ground(*tile);
@@ -600,7 +618,8 @@ TEST_F(ResumeTest, EveryContinueIsTheBattleThatWasLeft) {
                         const std::string place = key.substr(0, key.find(' '));
                         const bool sameUnit =
                             is.contains(place + " unit") && is.at(place + " unit") == was.at(place + " unit");
-                        if (!sameUnit && !key.ends_with(" unit") && key != "turns" && key != "standstill") continue;
+                        const bool ofTheBattle = key == "turns" || key == "standstill" || key == "rules";
+                        if (!sameUnit && !key.ends_with(" unit") && !ofTheBattle) continue;
                         const auto now = is.find(key);
                         const std::string after = now == is.end() ? "nothing" : now->second;
                         if (after == value) continue;
