@@ -106,6 +106,17 @@ std::optional<Rect> Application::LastWorldPart() const {
 
 Image Application::Picture() const { return renderer_->ReadFrame(); }
 
+Image Application::WindowPicture() const {
+    const Vec2 size = window_->PictureSize();
+    return RenderTarget::ReadWindow(RoundToInt(size.x), RoundToInt(size.y));
+}
+
+std::optional<Rect> Application::LastWindowPart() const {
+    const std::optional<PixelBox> part = renderer_ ? renderer_->LastWindowPart() : std::nullopt;
+    if (!part) return std::nullopt;
+    return Rect{float(part->left), float(part->bottom), float(part->Width()), float(part->Height())};
+}
+
 void Application::Run() {
     for (bool toldAtQuit = false;;) {
         RunWhile([] { return true; });
@@ -131,7 +142,7 @@ void Application::RunWhile(const std::function<bool()>& goOn) {
         }
         Step(std::min(elapsed.count(), kLongestStep));
         if (DrawChanges(window_->TakeRedrawRequest()).Any()) {
-            renderer_->CopyFrameToWindow();
+            renderer_->CopyFrameToWindow(window_->KeepsPicture());
             window_->Present();
         }
         if (!goOn()) return;

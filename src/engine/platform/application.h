@@ -67,6 +67,10 @@ public:
     std::optional<Rect> LastWorldPart() const;
     /// The picture as the last drawing left it. Something must have been drawn.
     Image Picture() const;
+    /// What the window shows, as the real-time loop last gave it.
+    Image WindowPicture() const;
+    /// Where the real-time loop last gave the window only a part of the picture.
+    std::optional<Rect> LastWindowPart() const;
 
     /// Plays in the window, by the wall clock, until the player or the game quits.
     void Run();

@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -28,6 +29,22 @@ bool IsFullScreenKey(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN) return false;
     const SDL_Keysym& key = event.key.keysym;
     return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
+}
+
+/// Asks the surface being drawn on to keep its picture when it is shown, which a driver may refuse.
+bool KeepPictureWhenShown() {
+    // Through SDL, which has loaded the library, so that the game needs no more than it does already.
+    const auto display = reinterpret_cast<PFNEGLGETCURRENTDISPLAYPROC>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+    const auto surface = reinterpret_cast<PFNEGLGETCURRENTSURFACEPROC>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+    const auto set = reinterpret_cast<PFNEGLSURFACEATTRIBPROC>(SDL_GL_GetProcAddress("eglSurfaceAttrib"));
+    const auto query = reinterpret_cast<PFNEGLQUERYSURFACEPROC>(SDL_GL_GetProcAddress("eglQuerySurface"));
+    if (!display || !surface || !set || !query) return false;
+    const EGLDisplay current = display();
+    const EGLSurface drawn = surface(EGL_DRAW);
+    if (current == EGL_NO_DISPLAY || drawn == EGL_NO_SURFACE) return false;
+    EGLint behaviour = 0;
+    return set(current, drawn, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           query(current, drawn, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 } // namespace
@@ -68,6 +85,8 @@ Window::Window(Surface surface, int width, int height) {
                                width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail("OpenGL ES 3 is not available");
+    // Offscreen the surface is a buffer of pixels, which showing leaves as it is.
+    keepsPicture_ = !shown || KeepPictureWhenShown();
     if (!shown) return;
 
     SDL_SetWindowMinimumSize(window_, kLeastWidth, kLeastHeight);
@@ -155,6 +174,12 @@ void Window::LeaveFullScreen() {
     if (windowed_.width <= 0) return;
     SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
     SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+}
+
+Vec2 Window::PictureSize() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {float(width), float(height)};
 }
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }

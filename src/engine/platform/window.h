@@ -22,6 +22,11 @@ public:
     void PumpEvents();
     bool IsMinimised() const;
     void Present();
+    /// Whether what was drawn on the window stays there after `Present`, so that the next picture need only be drawn
+    /// where it differs.
+    bool KeepsPicture() const { return keepsPicture_; }
+    /// In pixels, which offscreen is not the screen's size.
+    Vec2 PictureSize() const;
     /// Whether the window was shown, exposed or resized since the last call, and so needs a whole new picture.
     bool TakeRedrawRequest() { return std::exchange(redrawRequested_, false); }
     /// Gives a message about the saves to the game, which shows it over the screen until the player has read it.
@@ -43,6 +48,7 @@ private:
     } windowed_;
     bool shown_ = false;
     bool redrawRequested_ = true;
+    bool keepsPicture_ = false;
 };
 
 } // namespace sixfold

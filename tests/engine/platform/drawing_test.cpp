@@ -347,5 +347,37 @@ TEST_F(PacedDrawingTest, ABreathingHeroIsDrawnAgainOnlyAroundItselfAndItsShadow)
     }
 }
 
+TEST_F(PacedDrawingTest, TheWindowIsGivenOnlyWhatChangedAndShowsWhatAWholeCopyWould) {
+    // Offscreen the window is a small corner of the screen: what moves is put there, a block and a ticker.
+    const Ref<Object> block = FindObject("Moving");
+    Vec3 corner;
+    for (float x = -6; x <= 6; x += 0.5F) {
+        for (float z = -6; z <= 6; z += 0.5F) {
+            const Vec3 screen = Camera::Main()->WorldToScreenPoint({x, 2, z});
+            if (screen.x > 5 && screen.x < 9 && screen.y > 5 && screen.y < 9) corner = {x, 2, z};
+        }
+    }
+    block->SetPosition(corner);
+    int frames = 0, parts = 0;
+    game_->RunWhile([&] {
+        ++frames;
+        if (const std::optional<Rect> part = game_->LastWindowPart()) {
+            ++parts;
+            EXPECT_LT(part->width * part->height, kSize * kSize) << frames;
+        }
+        const Image window = game_->WindowPicture(), frame = game_->Picture();
+        for (int y = 0; y < window.height; ++y) {
+            for (int x = 0; x < window.width; ++x)
+                EXPECT_EQ(PixelOf(window, x, y), PixelOf(frame, x, y))
+                    << "frame " << frames << " at " << x << ", " << y;
+        }
+        // Each frame one of them moves: the block every third, in the world, and the ticker in the interface.
+        if (frames % 3 == 0) block->SetPosition(corner + Vec3{0.1F * float(frames % 2), 0, 0});
+        paint = [frames](Overlay& overlay) { overlay.Fill({float(frames % 8), 1, 3, 3}, kRed); };
+        return frames < 30 && !HasFailure();
+    });
+    EXPECT_GT(parts, 20) << "a window that keeps its picture is given only what changed";
+}
+
 } // namespace
 } // namespace sixfold

@@ -244,20 +244,28 @@ void RenderTarget::CopyTo(const RenderTarget* other) const {
                       kind_ == Kind::Shadow ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void RenderTarget::CopyAreaTo(const RenderTarget& other, int x, int y, int width, int height) const {
+void RenderTarget::CopyAreaTo(const RenderTarget* other, int x, int y, int width, int height) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.frame_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other ? other->frame_ : 0);
     glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Image RenderTarget::Read() const {
-    Image image(width_, height_);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    for (int y = 0; y < height_ / 2; ++y) {
-        std::swap_ranges(image.At(0, y), image.At(0, y + 1), image.At(0, height_ - 1 - y));
+namespace {
+
+Image ReadFramebuffer(GLuint frame, int width, int height) {
+    Image image(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(image.At(0, y), image.At(0, y + 1), image.At(0, height - 1 - y));
     }
     return image;
 }
+
+} // namespace
+
+Image RenderTarget::Read() const { return ReadFramebuffer(frame_, width_, height_); }
+
+Image RenderTarget::ReadWindow(int width, int height) { return ReadFramebuffer(0, width, height); }
 
 } // namespace sixfold

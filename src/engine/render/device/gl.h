@@ -114,9 +114,11 @@ public:
     void BindTexture(int unit) const;
     /// Null is the window.
     void CopyTo(const RenderTarget* other) const;
-    /// Only the pixels of one area, in pixels from the lower left, to the same place in a picture of this size.
-    void CopyAreaTo(const RenderTarget& other, int x, int y, int width, int height) const;
+    /// Only the pixels of one area, in pixels from the lower left, to the same place in a picture of this size; null is
+    /// the window.
+    void CopyAreaTo(const RenderTarget* other, int x, int y, int width, int height) const;
     Image Read() const;
+    static Image ReadWindow(int width, int height);
 
 private:
     Kind kind_;

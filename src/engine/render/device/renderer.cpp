@@ -188,7 +188,8 @@ void Renderer::ShowFrame(std::optional<PixelBox> part) {
     }
     RenderTarget::Fit(frame_, kPicture, Screen::Width(), Screen::Height());
     if (!part) keptWorld_->CopyTo(frame_.get());
-    else if (!part->Empty()) keptWorld_->CopyAreaTo(*frame_, part->left, part->bottom, part->Width(), part->Height());
+    else if (!part->Empty())
+        keptWorld_->CopyAreaTo(frame_.get(), part->left, part->bottom, part->Width(), part->Height());
     frame_->Bind();
     if (!part || !part->Empty()) {
         drawer_.DrawOverlay(overlay_, part ? std::optional<Rect>(Rect{float(part->left), float(part->bottom),
@@ -196,6 +197,18 @@ void Renderer::ShowFrame(std::optional<PixelBox> part) {
                                            : std::nullopt);
     }
     drawnOverlay_ = {overlay_.Vertices(), overlay_.Indices(), overlay_.Batches(), overlay_.Size()};
+    if (!part) unshown_.reset();
+    else if (unshown_) unshown_->Take(*part);
+}
+
+void Renderer::CopyFrameToWindow(bool windowKeptPicture) {
+    lastWindowPart_ = windowKeptPicture ? unshown_ : std::nullopt;
+    if (!lastWindowPart_) frame_->CopyTo(nullptr);
+    else if (!lastWindowPart_->Empty()) {
+        const PixelBox& part = *lastWindowPart_;
+        frame_->CopyAreaTo(nullptr, part.left, part.bottom, part.Width(), part.Height());
+    }
+    unshown_ = PixelBox{};
 }
 
 std::optional<PixelBox> Renderer::ChangedArea(const DrawnOverlay& drawn, const Overlay& overlay) {
@@ -279,7 +292,7 @@ void Renderer::DrawCameras(std::optional<PixelBox> part) {
     }
     for (const ViewPlan& plan : plans_) DrawCamera(plan, target, part);
     glDisable(GL_SCISSOR_TEST);
-    if (samples > 1) target.CopyAreaTo(resolved, all.left, all.bottom, all.Width(), all.Height());
+    if (samples > 1) target.CopyAreaTo(&resolved, all.left, all.bottom, all.Width(), all.Height());
     if (!finish) return;
     keptWorld_->Bind();
     scissor();

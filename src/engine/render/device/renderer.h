@@ -35,7 +35,10 @@ public:
     int WorldsDrawn() const { return worldsDrawn_; }
     /// Where the world was last drawn again, when that was only a part of it.
     std::optional<PixelBox> LastWorldPart() const { return lastPart_; }
-    void CopyFrameToWindow() const { frame_->CopyTo(nullptr); }
+    /// Onto the window: where the frame changed since the last time, when the window kept that picture, else all.
+    void CopyFrameToWindow(bool windowKeptPicture);
+    /// Where the last copy onto the window was only a part of it.
+    std::optional<PixelBox> LastWindowPart() const { return lastWindowPart_; }
     Image ReadFrame() const { return frame_->Read(); }
     static void WaitUntilDrawn() { glFinish(); }
 
@@ -110,6 +113,9 @@ private:
     DrawnOverlay drawnOverlay_;
     int worldsDrawn_ = 0;
     std::optional<PixelBox> lastPart_;
+    /// Where the frame changed since it was last copied onto the window; none for all of it.
+    std::optional<PixelBox> unshown_;
+    std::optional<PixelBox> lastWindowPart_;
     std::unique_ptr<RenderTarget> frame_;
     std::unique_ptr<RenderTarget> multisampled_;
     std::unique_ptr<RenderTarget> ungraded_;
