@@ -17,6 +17,8 @@ fresh_saves() {
     for start in 1 2; do "$playtest" --data-dir "$saves" --seed $start monkey --inputs 200 >/dev/null 2>&1 || return 1; done
     [[ -f $file.backup ]]
 }
+# A battle of the first slot left in progress, as a player's game leaves it between two turns.
+in_battle() { "$playtest" --data-dir "$saves" run "$here/hostile_battle.play" >/dev/null 2>&1; }
 set_option() { sqlite3 "$file" "INSERT OR REPLACE INTO prefs VALUES ('$1', $2)"; }
 
 failed=0
@@ -28,6 +30,9 @@ cases=(
     "a table that lost its key|sqlite3 \"\$file\" 'CREATE TABLE t AS SELECT * FROM prefs; DROP TABLE prefs; ALTER TABLE t RENAME TO prefs'|scenes|backup has been restored"
     "a link to nowhere|rm \"\$file\" && ln -s nowhere \"\$file\"|scenes|backup has been restored"
     "a link to itself|rm \"\$file\" && ln -s saves.sqlite \"\$file\"|scenes|backup has been restored"
+    "a battle with fewer than no tiles|in_battle && sqlite3 \"\$file\" \"UPDATE file_prefs SET value = -1 WHERE key = 'Slot 0 Snapshot Tile Count'\"|run \$here/hostile_continue.play|the battle in progress could not be read"
+    "a battle with the enemy alone|in_battle && sqlite3 \"\$file\" \"UPDATE file_prefs SET value = 1 WHERE key LIKE 'Slot 0 Tile % Unit Faction ID'\"|run \$here/hostile_continue.play|the battle in progress could not be read"
+    "heroes of a class in no text|in_battle && sqlite3 \"\$file\" \"UPDATE prefs SET value = CAST(x'c328204669676874' AS TEXT) WHERE key LIKE 'Slot 0 Unit_ Class'\"|run \$here/hostile_load.play|the battle in progress could not be read"
     "a file-size limit|ulimit -f \$((\$(stat -c %s \"\$file\") / 1024 + 4))|run \$here/hostile_limit.play|could not be saved"
 )
 for entry in "${cases[@]}"; do

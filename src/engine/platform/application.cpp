@@ -118,13 +118,11 @@ std::optional<Rect> Application::LastWindowPart() const {
 }
 
 void Application::Run() {
-    for (bool toldAtQuit = false;;) {
+    for (;;) {
         RunWhile([] { return true; });
         // Saved here, while the game can still say that it failed. It then goes on until the player has read why and
-        // quits again, which ends it whether that save fails or not.
-        SavePrefsBeforeQuit();
-        if (toldAtQuit || !HasSaveNotices()) return;
-        toldAtQuit = true;
+        // quits again, which ends it whether that save fails or not; a quit after more play waits again.
+        if (!SavePrefsBeforeQuit()) return;
         Engine::WithdrawQuit();
     }
 }

@@ -55,9 +55,9 @@ PrefStore& FilePrefs();
 /// Commits both stores in one transaction, as every scene change and quit does. After a failure the player gets a
 /// notice and the next save tries again.
 void SavePrefs();
-/// The same, as the game ends: a failure is told even when the one before it was, so that the quit can wait for the
-/// player to read it.
-void SavePrefsBeforeQuit();
+/// The same, as the game ends: a failure is told even when the one before it was. True when the quit is to wait until
+/// the player has read what the save has to tell, which it does once: not for a quit straight after one that waited.
+bool SavePrefsBeforeQuit();
 
 /// Tells the player that the save holds a value that cannot be right, which has been left out: the first of a start
 /// is shown, and each is logged once.

@@ -32,6 +32,9 @@ constexpr std::array kTables{Table{"prefs", &Prefs}, Table{"file_prefs", &FilePr
 SaveFile* current = nullptr;
 std::vector<std::string> notices;
 std::set<std::string, std::less<>> damagedKeys;
+/// Saves tried in this run, and how many there had been when a quit last waited for the player.
+int savesTried = 0;
+int savesTriedWhenQuitWaited = -1;
 
 void Notify(std::string notice) {
     Log::Error(notice);
@@ -175,6 +178,8 @@ SaveFile::SaveFile(const std::string& folder) {
     std::signal(SIGXFSZ, SIG_IGN);
     notices.clear();
     damagedKeys.clear();
+    savesTried = 0;
+    savesTriedWhenQuitWaited = -1;
     if (!folder.empty()) {
         std::error_code ignored; // A folder that cannot be made shows as a failed save.
         fs::create_directories(folder, ignored);
@@ -255,6 +260,7 @@ SaveFile::Reading SaveFile::Read(const std::string& path) {
 
 void SaveFile::Commit(Telling telling) {
     if (Prefs().changed_.empty() && FilePrefs().changed_.empty()) return;
+    ++savesTried;
     try {
         if (!path_.empty()) Write();
         for (const Table& table : kTables) table.store().changed_.clear();
@@ -297,8 +303,13 @@ void SavePrefs() {
     if (current) current->Commit(SaveFile::Telling::FirstOfARun);
 }
 
-void SavePrefsBeforeQuit() {
+bool SavePrefsBeforeQuit() {
+    // A quit straight after one that waited ends the game; one after more play, in which the game saved, waits again.
+    const bool playedOn = savesTried != savesTriedWhenQuitWaited;
     if (current) current->Commit(SaveFile::Telling::Always);
+    if (!playedOn || !HasSaveNotices()) return false;
+    savesTriedWhenQuitWaited = savesTried;
+    return true;
 }
 
 void NoticeDamagedValue(std::string_view key, std::string_view value) {

@@ -19,9 +19,10 @@ constexpr float kDisabledShade = 0.5F;
 void PlayInterfaceSound(const Asset<AudioClip>& clip) {
     if (clip) onInterfaceSoundE.Raise(clip);
     AudioDevice* device = AudioDevice::Current();
-    // The effects volume, which the options keep from 0 to 1.
-    if (clip && device) device->Play(*clip, Prefs().GetSetting("Sound", 0, 1, 1), false);
+    if (clip && device) device->Play(*clip, InterfaceSoundVolume(), false);
 }
+
+float InterfaceSoundVolume() { return Prefs().GetSetting("Sound", 0, 1, 1); }
 
 std::vector<Ref<TouchArea>> TouchAreasOf(const Object& object) {
     std::vector<Ref<TouchArea>> areas;

@@ -11,8 +11,10 @@ namespace sixfold {
 
 struct AudioClip;
 
-/// Plays at the volume of the preference "Sound", or at full volume without it. An unset clip plays nothing.
+/// Plays at `InterfaceSoundVolume`. An unset clip plays nothing.
 void PlayInterfaceSound(const Asset<AudioClip>& clip);
+/// The preference "Sound", the effects volume that the options keep from 0 to 1, or full volume without it.
+float InterfaceSoundVolume();
 /// Each clip that `PlayInterfaceSound` is given, heard or not, so that a silent game can still tell what a control
 /// said.
 inline Event<Asset<AudioClip>> onInterfaceSoundE;

@@ -195,10 +195,25 @@ TEST_F(SaveFileTest, AFailedSaveAtTheQuitIsToldAlthoughTheOneBeforeWasToo) {
     Prefs().SetInt("first", 1);
     SavePrefs();
     EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("could not be saved")));
-    Prefs().SetInt("second", 2);
-    SavePrefsBeforeQuit();
-    EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("could not be saved")));
+    const auto playOn = [] {
+        Prefs().SetInt("more", Prefs().GetInt("more") + 1);
+        SavePrefs();
+        EXPECT_THAT(TakeSaveNotices(), IsEmpty()); // A run of failures is told once.
+    };
+    // The notice read, the game goes on saving in vain, and every quit after more play waits once to tell of it.
+    for (int quit = 1; quit <= 2; ++quit) {
+        SCOPED_TRACE(quit);
+        playOn();
+        EXPECT_TRUE(SavePrefsBeforeQuit());
+        EXPECT_THAT(TakeSaveNotices(), ElementsAre(HasSubstr("could not be saved")));
+    }
+    // A quit straight after one that waited ends the game.
+    EXPECT_FALSE(SavePrefsBeforeQuit());
+    // A quit whose save succeeds ends it too.
+    TakeSaveNotices();
     fs::remove(path);
+    playOn();
+    EXPECT_FALSE(SavePrefsBeforeQuit());
 }
 
 TEST_F(SaveFileTest, AFileSizeLimitFailsTheSaveAndTheGameGoesOn) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/popup_list.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/touch_area.h"
 #include "game/frontend/option_keys.h"
 #include "game/frontend/option_labels.h"
 #include "game/frontend/options_screen.h"
@@ -90,6 +91,8 @@ TEST_F(OptionsTest, ASettingThatItsControlCannotSetIsToldAndReadsAsItsDefault) {
         {"Player Speak Frequency", 0, 1, 1, number(kSpeakFrequency)},
         {"MusicValue", 0, 1, 0.5F, number(kMusic)},
         {"SFXValue", 0, 1, 0.5F, number(kSfx)},
+        // The effects volume's twin, which the controls' own sounds play at.
+        {"Sound", 0, 1, 1, InterfaceSoundVolume},
         {"BattleMode", 0, 1, 0, [] { return float(BattleMode()); }, true},
         {"Graphics Quality Level", 0, float(Quality::kLevels.size() - 1), 1,
          [this] {
