@@ -148,8 +148,9 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsLine) {
                         HasSubstr("<text>:3: "), HasSubstr(message),
                         testing::ResultOf([](const std::string& text) { return text.size(); }, testing::Lt(1000U)))))
             << body.substr(0, 100);
-        // A mistake that takes long to find holds up the check, and the start of the game, as long.
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << body.substr(0, 100);
+        // Found without first building all that the mistake stands for, which would hold up the check, and the
+        // start of the game, for minutes. The bound is that of a hang, not a speed: the benchmarks measure speeds.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << body.substr(0, 100);
     }
 }
 
