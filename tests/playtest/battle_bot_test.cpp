@@ -124,7 +124,12 @@ TEST_F(BattleBotTest, ReportsABattleThatStandsStill) {
     Enter("use: Bot Ground");
     BeginBattle(player);
     GameControlQN::actionInProgress = true;
-    EXPECT_THROW(PlayBattle(player), PlayFailure);
+    try {
+        PlayBattle(player);
+        ADD_FAILURE() << "no stall reported";
+    } catch (const PlayFailure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("in which the turn has not passed"));
+    }
 }
 
 // A chasm keeps the two apart, so only the game's limit on an ally left alone ends the fight.
@@ -150,6 +155,8 @@ TEST_F(BattleBotTest, WatchesTheAllyToTheEndAndReportsAFightThatHasNone) {
     } catch (const PlayFailure& failure) {
         // Two that stand still are caught by the watch on progress before the one on blows.
         EXPECT_THAT(failure.what(), testing::HasSubstr("has made no progress"));
+        // The turns still pass, so the report does not read as a battle that hangs.
+        EXPECT_THAT(failure.what(), testing::HasSubstr("though the turns go on"));
         EXPECT_THAT(failure.what(), testing::HasSubstr("Town Guard of side 10"));
     }
 }

@@ -98,6 +98,22 @@ std::uint64_t HeroState(const UnitQN& hero) {
     return state.Value();
 }
 
+/// Changes whenever the turn passes.
+std::uint64_t TurnState() {
+    Hash state;
+    state.Add(GameControlQN::roundCounter);
+    state.Add(GameControlQN::turnID);
+    return state.Value();
+}
+
+/// A turn that never passes is a battle that hangs; turns that go by without a change are a fight at a standstill.
+std::string NoProgress(double sinceTurnPassed) {
+    if (sinceTurnPassed >= kStallTime) return "has made no progress for two minutes, in which the turn has not passed";
+    return fmt::format("has made no progress for two minutes, though the turns go on (the last passed {:.0f} seconds "
+                       "ago)",
+                       sinceTurnPassed);
+}
+
 PlayFailure Stall(std::string_view what) {
     std::string text = fmt::format("the battle {}: round {}, turn {}{}", what, GameControlQN::roundCounter,
                                    GameControlQN::turnID, IsBoardIdle() ? "" : ", in an action");
@@ -141,6 +157,7 @@ private:
     const Effort effort_;
     const double began_ = Clock::Time();
     Stillness battle_;
+    Stillness turn_;
     Stillness life_;
     float caution_ = 1;
     /// Since the heroes have fallen.
@@ -153,7 +170,8 @@ private:
 void Bot::WaitUntil(const std::function<bool()>& done) {
     const auto isOver = [&] {
         const std::uint64_t progress = BattleState() + (effort_.passive ? GameControlQN::roundCounter : 0);
-        if (battle_.Since(progress) > kStallTime) throw Stall("has made no progress for two minutes");
+        const double sinceTurnPassed = turn_.Since(TurnState());
+        if (battle_.Since(progress) > kStallTime) throw Stall(NoProgress(sinceTurnPassed));
         if (Clock::Time() - began_ > kLongestBattle) throw Stall("does not come to an end");
         caution_ = 1 - Clamp01(static_cast<float>(life_.Since(LifeState())) / kStandOffTime);
         WatchTheAlly();
