@@ -100,8 +100,7 @@ int Application::WorldsDrawn() const { return renderer_ ? renderer_->WorldsDrawn
 
 std::optional<Rect> Application::LastWorldPart() const {
     const std::optional<PixelBox> part = renderer_ ? renderer_->LastWorldPart() : std::nullopt;
-    if (!part) return std::nullopt;
-    return Rect{float(part->left), float(part->bottom), float(part->Width()), float(part->Height())};
+    return part ? std::optional(part->ToRect()) : std::nullopt;
 }
 
 Image Application::Picture() const { return renderer_->ReadFrame(); }
@@ -113,8 +112,7 @@ Image Application::WindowPicture() const {
 
 std::optional<Rect> Application::LastWindowPart() const {
     const std::optional<PixelBox> part = renderer_ ? renderer_->LastWindowPart() : std::nullopt;
-    if (!part) return std::nullopt;
-    return Rect{float(part->left), float(part->bottom), float(part->Width()), float(part->Height())};
+    return part ? std::optional(part->ToRect()) : std::nullopt;
 }
 
 void Application::Run() {

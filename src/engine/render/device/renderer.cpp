@@ -192,9 +192,7 @@ void Renderer::ShowFrame(std::optional<PixelBox> part) {
         keptWorld_->CopyAreaTo(frame_.get(), part->left, part->bottom, part->Width(), part->Height());
     frame_->Bind();
     if (!part || !part->Empty()) {
-        drawer_.DrawOverlay(overlay_, part ? std::optional<Rect>(Rect{float(part->left), float(part->bottom),
-                                                                      float(part->Width()), float(part->Height())})
-                                           : std::nullopt);
+        drawer_.DrawOverlay(overlay_, part ? std::optional(part->ToRect()) : std::nullopt);
     }
     drawnOverlay_ = {overlay_.Vertices(), overlay_.Indices(), overlay_.Batches(), overlay_.Size()};
     if (!part) unshown_.reset();

@@ -17,6 +17,7 @@ struct PixelBox {
     int top = 0;
 
     static PixelBox Of(const Rect& rect);
+    Rect ToRect() const { return {float(left), float(bottom), float(Width()), float(Height())}; }
     bool Empty() const { return right <= left || top <= bottom; }
     int Width() const { return right - left; }
     int Height() const { return top - bottom; }
