@@ -47,6 +47,18 @@ std::uint8_t Mesh::BoneIndex(const std::string& name) {
     return std::uint8_t(bones.size() - 1);
 }
 
+float Mesh::LongestEdge() const {
+    float longest = 0;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vec3 from = vertices[indices[first + corner]].position;
+            const Vec3 to = vertices[indices[first + (corner + 1) % 3]].position;
+            longest = std::max(longest, DistanceBetween(from, to));
+        }
+    }
+    return longest;
+}
+
 void Mesh::RecalculateBounds() {
     bounds = {};
     for (const Vertex& vertex : vertices) bounds.Add(vertex.position);

@@ -45,6 +45,8 @@ struct Mesh {
     /// The index of a bone name, which is added if new.
     std::uint8_t BoneIndex(const std::string& name);
     void RecalculateBounds();
+    /// The longest side of any of its triangles.
+    float LongestEdge() const;
 };
 
 } // namespace sixfold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct PosedMesh {
     Bounds bounds;
     int layer = 0;
     bool castShadows = true;
+    /// Of a mesh in world space, the longest side of its triangles: light worked out at a corner spreads no further
+    /// than this over the triangles that meet there. Unknown, and so unbounded, for a posed mesh.
+    float longestEdge = std::numeric_limits<float>::infinity();
 
     static PosedMesh Of(const Mesh& mesh, const Material& material, const Mat4& toWorld, std::span<const Mat4> pose);
     /// The renderer must have a mesh.

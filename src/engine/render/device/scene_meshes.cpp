@@ -63,8 +63,11 @@ void SceneMeshes::Merge(const std::vector<const MeshRenderer*>& renderers) {
 void SceneMeshes::AddStill(StaticBatch& batch) {
     for (StaticBatch::Chunk& chunk : batch.Chunks()) {
         if (chunk.small && !smallScenery_) continue;
+        // Measured before the device takes the corners over.
+        const float longestEdge = chunk.mesh.LongestEdge();
         if (chunk.material->shader == Shader::Lit) GpuMesh::TakeOver(chunk.mesh);
-        still_.push_back({&chunk.mesh, chunk.material, {}, chunk.mesh.bounds, chunk.layer, chunk.castShadows});
+        still_.push_back(
+            {&chunk.mesh, chunk.material, {}, chunk.mesh.bounds, chunk.layer, chunk.castShadows, longestEdge});
     }
 }
 

@@ -83,11 +83,19 @@ bool SameLamp(const Lighting::Lamp& one, const Lighting::Lamp& other) {
     return one.position == other.position && one.range == other.range && one.color == other.color;
 }
 
-/// Lighting is worked out at the corners of triangles, so a lamp changes whatever has a corner within its reach.
-bool Reaches(const Lighting::Lamp& lamp, const Bounds& box) {
+/// Lighting is worked out at the corners of triangles, so a lamp changes the triangles that have a corner within
+/// its reach, and those lie no further from it than their longest side beyond that.
+std::optional<Bounds> LitBy(const Lighting::Lamp& lamp, const Bounds& box, float longestEdge) {
     const Vec3 nearest{Clamp(lamp.position.x, box.min.x, box.max.x), Clamp(lamp.position.y, box.min.y, box.max.y),
                        Clamp(lamp.position.z, box.min.z, box.max.z)};
-    return DistanceBetween(nearest, lamp.position) <= lamp.range;
+    if (DistanceBetween(nearest, lamp.position) > lamp.range) return std::nullopt;
+    const Vec3 spread = kOne * (lamp.range + longestEdge);
+    Bounds lit = box;
+    lit.min = {std::max(lit.min.x, lamp.position.x - spread.x), std::max(lit.min.y, lamp.position.y - spread.y),
+               std::max(lit.min.z, lamp.position.z - spread.z)};
+    lit.max = {std::min(lit.max.x, lamp.position.x + spread.x), std::min(lit.max.y, lamp.position.y + spread.y),
+               std::min(lit.max.z, lamp.position.z + spread.z)};
+    return lit;
 }
 
 /// The box together with the shadow it may lay on anything down to `floor`.
@@ -151,7 +159,10 @@ void ViewRecord::Take(const View& view, const Lighting& lighting, std::span<cons
 
 void ViewRecord::Measure(std::span<const PosedMesh* const> lit, const BlendList& blended,
                          std::span<const PosedMesh* const> casters) {
-    for (std::size_t i = 0; i < lit.size(); ++i) lit_[i].box = BoxOf(*lit[i]);
+    for (std::size_t i = 0; i < lit.size(); ++i) {
+        lit_[i].box = BoxOf(*lit[i]);
+        lit_[i].longestEdge = lit[i]->longestEdge;
+    }
     const std::vector<BlendList::Run>& pieces = blended.Pieces();
     for (std::size_t i = 0; i < pieces.size(); ++i) blended_[i].box = BoxOf(blended, pieces[i]);
     for (std::size_t i = 0; i < casters.size(); ++i) casters_[i].box = BoxOf(*casters[i]);
@@ -201,7 +212,8 @@ std::optional<std::vector<Bounds>> ViewRecord::Differences(const ViewRecord& was
             if (i >= lamps->size()) continue;
             for (const Pieces* pieces : {&was.lit_, &now.lit_}) {
                 for (const Piece& piece : *pieces) {
-                    if (Reaches((*lamps)[i], piece.box)) boxes.push_back(piece.box);
+                    if (const std::optional<Bounds> lit = LitBy((*lamps)[i], piece.box, piece.longestEdge))
+                        boxes.push_back(*lit);
                 }
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -55,6 +56,7 @@ private:
     struct Piece {
         std::uint64_t print = 0;
         Bounds box;
+        float longestEdge = std::numeric_limits<float>::infinity();
     };
     using Pieces = std::vector<Piece>;
 
