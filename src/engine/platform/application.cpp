@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <thread>
 #include <utility>
@@ -26,6 +27,13 @@ constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 60};
 constexpr std::chrono::milliseconds kMinimisedNap{100};
 /// After a stall the game slows down rather than jumps.
 constexpr float kLongestStep = 0.1F;
+
+/// Of every thread of the game, the drawing threads of a software rasteriser among them.
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
 
 /// A burst of sparks or smoke plays once and must be seen whole; a looping flame may idle.
 bool AnyEffectPlayingOnce() {
@@ -137,10 +145,14 @@ void Application::RunWhile(const std::function<bool()>& goOn) {
             continue;
         }
         Step(std::min(elapsed.count(), kLongestStep));
-        if (DrawChanges(window_->TakeRedrawRequest()).Any()) {
+        const double busyBefore = ProcessorSeconds();
+        const FramePacer::Decision decision = DrawChanges(window_->TakeRedrawRequest());
+        if (decision.Any()) {
             renderer_->CopyFrameToWindow(window_->KeepsPicture());
+            // Shown, the picture is done: a software rasteriser has drawn it all by now.
             window_->Present();
         }
+        if (decision.world) pacer_.TakeCost(ProcessorSeconds() - busyBefore);
         if (!goOn()) return;
         std::this_thread::sleep_until(now + kShortestFrame);
     }

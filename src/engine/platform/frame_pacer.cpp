@@ -1,6 +1,15 @@
 #include "engine/platform/frame_pacer.h"
 
+#include <algorithm>
+
 namespace sixfold {
+namespace {
+
+/// How much the latest cost of a picture counts against the ones before it, so that one slow picture does not
+/// stall idle motion.
+constexpr double kCostWeight = 0.25;
+
+} // namespace
 
 FramePacer::Decision FramePacer::Decide(const Frame& frame) {
     if (frame.input) lastInput_ = frame.now;
@@ -8,13 +17,14 @@ FramePacer::Decision FramePacer::Decide(const Frame& frame) {
     const bool moved = frame.places != places_;
     // Paused, what plays once cannot go on, and only real-time pulses would differ.
     const bool restless = (frame.busy && !frame.paused) || frame.now - lastInput_ < kAfterInput;
-    const bool idleMotionDue = !frame.paused && frame.now - lastWorld_ >= kIdleMotionStep;
+    const bool idleMotionDue = !frame.paused && frame.now - lastWorld_ >= IdleStep();
     const bool looksChanged = frame.looks != looks_ && (restless || idleMotionDue);
 
     Decision decision;
     decision.world = first || moved || looksChanged;
     decision.interface = decision.world || frame.interface != interface_;
     drawn_ = true;
+    idlePicture_ = decision.world && !first && !moved && !restless;
     if (decision.world) {
         places_ = frame.places;
         looks_ = frame.looks;
@@ -23,5 +33,13 @@ FramePacer::Decision FramePacer::Decide(const Frame& frame) {
     interface_ = frame.interface;
     return decision;
 }
+
+void FramePacer::TakeCost(double processorSeconds) {
+    if (!idlePicture_) return;
+    idlePicture_ = false;
+    idleCost_ = idleCost_ == 0 ? processorSeconds : idleCost_ + (processorSeconds - idleCost_) * kCostWeight;
+}
+
+double FramePacer::IdleStep() const { return std::max(kIdleMotionStep, idleCost_ / kIdleShare); }
 
 } // namespace sixfold

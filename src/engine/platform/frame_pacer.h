@@ -12,6 +12,9 @@ public:
     /// Between two pictures of idle motion. A breath moves a pixel or two in this time and a flame's light flickers at
     /// random anyway, while a picture drawn in software costs a tenth of a core's second at 1280x720.
     static constexpr double kIdleMotionStep = 1.0 / 5;
+    /// Idle motion takes at most this share of a core: where its pictures cost more than that at the rate above, as
+    /// they do drawn in software, they come further apart.
+    static constexpr double kIdleShare = 0.25;
     /// After input the world is drawn at the full rate for this long, so that what answers it never stutters.
     static constexpr double kAfterInput = 0.75;
 
@@ -42,6 +45,11 @@ public:
     };
 
     Decision Decide(const Frame& frame);
+    /// What the world's picture that was last decided on cost to draw and show, in seconds of the processor with
+    /// every drawing thread counted. Only pictures of idle motion set its rate.
+    void TakeCost(double processorSeconds);
+    /// Between two pictures of idle motion, as things stand.
+    double IdleStep() const;
 
 private:
     bool drawn_ = false;
@@ -50,6 +58,9 @@ private:
     std::uint64_t interface_ = 0;
     double lastInput_ = -kAfterInput;
     double lastWorld_ = 0;
+    bool idlePicture_ = false;
+    /// What pictures of idle motion have cost lately.
+    double idleCost_ = 0;
 };
 
 } // namespace sixfold

@@ -41,5 +41,45 @@ TEST(FramePacerTest, WhatMustBeDrawnAtOnceAndWhatMayWaitForTheIdleRate) {
     }
 }
 
+TEST(FramePacerTest, IdleMotionTakesAtMostItsShareOfACore) {
+    constexpr double kFrame = 1.0 / 60, kLooking = 10;
+    struct Case {
+        const char* what;
+        double idleCost;
+        double busyCost;
+        double pictures;
+    };
+    // Drawn in software, a picture of the whole screen costs about a seventh of a second.
+    const Case cases[] = {
+        {"cheap pictures keep the full idle rate", 0.01, 0, kLooking / FramePacer::kIdleMotionStep},
+        {"dear ones come further apart", 0.15, 0, kLooking * FramePacer::kIdleShare / 0.15},
+        {"what answers the player does not slow idle motion", 0.01, 0.5, kLooking / FramePacer::kIdleMotionStep},
+    };
+    for (const Case& test : cases) {
+        FramePacer pacer;
+        FramePacer::Frame frame{.places = 1, .looks = 0, .interface = 1, .input = true};
+        // A second of play first, with every picture drawn at once and costing what it costs.
+        for (; frame.now < 1; frame.now += kFrame) {
+            ++frame.looks;
+            if (pacer.Decide(frame).world) pacer.TakeCost(test.busyCost);
+        }
+        frame.input = false;
+        int pictures = 0;
+        const double looking = frame.now + FramePacer::kAfterInput;
+        for (const double end = looking + kLooking; frame.now < end; frame.now += kFrame) {
+            ++frame.looks;
+            if (!pacer.Decide(frame).world) continue;
+            pictures += frame.now >= looking ? 1 : 0;
+            pacer.TakeCost(test.idleCost);
+        }
+        // The pictures fall on whole frames.
+        EXPECT_NEAR(pictures, test.pictures, test.pictures * 0.1) << test.what;
+        // However dear the pictures, input is answered at once.
+        frame.input = true;
+        ++frame.looks;
+        EXPECT_TRUE(pacer.Decide(frame).world) << test.what;
+    }
+}
+
 } // namespace
 } // namespace sixfold
