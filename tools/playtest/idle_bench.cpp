@@ -21,6 +21,7 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kLooking{10};
+constexpr std::chrono::milliseconds kAnswering{1500};
 /// Long enough for every screen's fly-in to end before the looking begins.
 constexpr float kSettling = 3;
 constexpr const char* kBattle = "QV-C1A";
@@ -37,6 +38,10 @@ double ProcessorSeconds() {
 
 /// Cores used on average, drawing threads included, while the game runs untouched.
 double CoresWhileLooking(Player& player) {
+    // A new window's first events count as the player's, which the game answers at its full rate for a while: the
+    // looking begins once that is over.
+    const WallClock::time_point answered = WallClock::now() + kAnswering;
+    player.Game().RunWhile([&] { return WallClock::now() < answered; });
     const double busyBefore = ProcessorSeconds();
     const WallClock::time_point start = WallClock::now();
     player.Game().RunWhile([&] { return WallClock::now() - start < kLooking; });

@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 #include <utility>
 
