@@ -55,6 +55,23 @@ scene Yard:
       position: [2, 1, 0]
       ParticleSystem: {playOnWake: false, emitters: [{burst: 20, life: [5, 5], speed: [0.2, 0.2], spread: 180}]}
 )";
+/// One mesh of small tiles over all the view, with a flickering lamp that lights only one corner of it.
+std::string LampLitYard() {
+    std::string tiles;
+    for (int x = -6; x < 6; ++x) {
+        for (int z = -6; z < 6; ++z)
+            tiles +=
+                "{shape: Box, foot: [" + std::to_string(x) + ", 0, " + std::to_string(z) + "], size: [1, 0.1, 1]},";
+    }
+    return "model Tiles: {parts: [" + tiles + R"(]}
+scene Lamp-lit Yard:
+  children:
+    Eye: {position: [0, 10, 0], rotation: [90, 0, 0], Camera: {}}
+    Sun: {rotation: [45, 90, 0], Light: {intensity: 0.3, shadows: None}}
+    Tiles: {MeshRenderer: {model: Tiles, isStatic: true, castShadows: false}}
+    Lamp: {position: [-2.5, 0.5, -2.5], Light: {type: Point, range: 1, intensity: 2, flicker: 0.5}}
+)";
+}
 constexpr Vec3 kStillShadow{0, 0, 2};
 constexpr Vec3 kMovingShadow{0, 0, -2};
 constexpr Vec3 kSunnySpot{2.5F, 0, 0};
@@ -345,6 +362,26 @@ TEST_F(PacedDrawingTest, ABreathingHeroIsDrawnAgainOnlyAroundItselfAndItsShadow)
         }
         EXPECT_GE(parts, 4) << name << ": five times a second";
     }
+}
+
+TEST_F(PacedDrawingTest, AFlickeringLampIsDrawnAgainOnlyWithinItsReach) {
+    content_->AddText(LampLitYard());
+    Scenes::Load("Lamp-lit Yard");
+    game_->Step(kFrame);
+    game_->DrawChanges(true);
+    const Vec3 lamp = Camera::Main()->WorldToScreenPoint(FindObject("Lamp")->Position());
+    const Vec3 farCorner = Camera::Main()->WorldToScreenPoint({2.5F, 0, 2.5F});
+    int parts = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (!NextFrame().world) continue;
+        const std::optional<Rect> part = game_->LastWorldPart();
+        ASSERT_TRUE(part) << frame;
+        EXPECT_TRUE(part->Contains({lamp.x, lamp.y})) << frame;
+        EXPECT_FALSE(part->Contains({farCorner.x, farCorner.y})) << "the whole floor was drawn again, frame " << frame;
+        EXPECT_TRUE(game_->Picture().pixels == game_->Capture().pixels) << frame;
+        ++parts;
+    }
+    EXPECT_GE(parts, 4) << "the lamp flickers";
 }
 
 TEST_F(PacedDrawingTest, TheWindowIsGivenOnlyWhatChangedAndShowsWhatAWholeCopyWould) {
