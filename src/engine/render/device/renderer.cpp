@@ -106,7 +106,7 @@ Renderer::Prints Renderer::Prepare() {
         places.Add(Screen::Size());
         places.Add(meshes_.StillVersion());
         places.Add(meshes_.MovingPlaces());
-        looks.Add(WholePrint());
+        looks.Add(wholePrint_);
         looks.Add(meshes_.IdlingPlaces());
         for (const ViewPlan& plan : plans_) {
             places.Add(plan.view.viewProjection);
@@ -145,6 +145,7 @@ void Renderer::SortOutScene() {
             plan.casters = ShadowCasters(meshes_.Moving(), plan.view, plan.lighting.ToShadowMap());
         plan.record.Take(plan.view, plan.lighting, plan.lit, plan.blended, plan.casters);
     }
+    wholePrint_ = WholePrint();
     sortedOut_ = true;
 }
 
@@ -166,7 +167,7 @@ std::uint64_t Renderer::WholePrint() const {
 }
 
 std::optional<PixelBox> Renderer::ChangedWorld() const {
-    if (!keptWorld_ || drawnWhole_ != WholePrint() || drawnViews_.size() != plans_.size()) return std::nullopt;
+    if (!keptWorld_ || drawnWhole_ != wholePrint_ || drawnViews_.size() != plans_.size()) return std::nullopt;
     PixelBox part;
     for (std::size_t i = 0; i < plans_.size(); ++i) {
         const std::optional<std::vector<Bounds>> boxes = ViewRecord::Differences(drawnViews_[i], plans_[i].record);
@@ -247,7 +248,10 @@ void Renderer::PaintInterface() {
 }
 
 std::optional<PixelBox> Renderer::DrawWorld(bool whole) {
-    if (!sortedOut_) plans_.clear();
+    if (!sortedOut_) {
+        plans_.clear();
+        wholePrint_ = WholePrint();
+    }
     for (ViewPlan& plan : plans_) plan.record.Measure(plan.lit, plan.blended, plan.casters);
     const std::optional<PixelBox> part = whole ? std::nullopt : ChangedWorld();
     ++worldsDrawn_;
@@ -260,7 +264,7 @@ std::optional<PixelBox> Renderer::DrawWorld(bool whole) {
     if (plans_.empty()) Clear(GL_COLOR_BUFFER_BIT);
     else Guarded("drawing the scene", [&] { DrawCameras(part); });
     glDisable(GL_SCISSOR_TEST);
-    drawnWhole_ = WholePrint();
+    drawnWhole_ = wholePrint_;
     drawnViews_.clear();
     for (const ViewPlan& plan : plans_) drawnViews_.push_back(plan.record);
     return part;

@@ -82,7 +82,8 @@ private:
     void PaintInterface();
     /// Gathers the meshes and sorts out what each camera shows, once for each frame.
     void SortOutScene();
-    /// What reaches every pixel of the picture, beyond what each view's record holds.
+    /// What reaches every pixel of the picture, beyond what each view's record holds: taken into `wholePrint_`
+    /// once the plans are made.
     std::uint64_t WholePrint() const;
     /// Where the world's picture must be drawn again to be what a whole one would be; none for all of it.
     std::optional<PixelBox> ChangedWorld() const;
@@ -107,6 +108,7 @@ private:
     std::vector<ViewPlan> plans_;
     /// The plans hold this frame's meshes, which a fault while sorting them out may have left behind.
     bool sortedOut_ = false;
+    std::uint64_t wholePrint_ = 0;
     /// What the kept picture of the world was drawn from.
     std::uint64_t drawnWhole_ = 0;
     std::vector<ViewRecord> drawnViews_;
