@@ -14,6 +14,10 @@ public:
     static constexpr double kIdleMotionStep = 1.0 / 5;
     /// After input the world is drawn at the full rate for this long, so that what answers it never stutters.
     static constexpr double kAfterInput = 0.75;
+    /// A paused game that has shown nothing new for this long is only looked at every `kPausedRest`, unless the player
+    /// acts first. It is longer than a caret's blink, which so keeps the full rate.
+    static constexpr double kStillBeforeRest = 1;
+    static constexpr double kPausedRest = 0.1;
 
     /// What one frame is drawn from.
     struct Frame {
@@ -42,6 +46,9 @@ public:
     };
 
     Decision Decide(const Frame& frame);
+    /// How long after the frame last decided the game may wait for the player before its next frame: 0 for the next
+    /// frame at the full rate.
+    double Rest() const;
 
 private:
     bool drawn_ = false;
@@ -50,6 +57,9 @@ private:
     std::uint64_t interface_ = 0;
     double lastInput_ = -kAfterInput;
     double lastWorld_ = 0;
+    double lastPicture_ = 0;
+    double now_ = 0;
+    bool paused_ = false;
 };
 
 } // namespace sixfold
