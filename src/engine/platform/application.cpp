@@ -136,9 +136,15 @@ void Application::Run() {
 void Application::RunWhile(const std::function<bool()>& goOn) {
     if (!window_) OpenSurface();
     WallClock::time_point lastFrame = WallClock::now();
+    WallClock::time_point restUntil = lastFrame;
     while (!Engine::IsQuitRequested()) {
         window_->PumpEvents();
         const WallClock::time_point now = WallClock::now();
+        // At rest the game only looks out for the player as often as it would draw, and answers at once.
+        if (now < restUntil && !Input::HasPendingEvents() && !window_->RedrawRequested()) {
+            std::this_thread::sleep_until(std::min(now + kShortestFrame, restUntil));
+            continue;
+        }
         const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
         if (window_->IsMinimised()) {
             std::this_thread::sleep_for(kMinimisedNap);
@@ -154,6 +160,7 @@ void Application::RunWhile(const std::function<bool()>& goOn) {
         }
         if (decision.world) pacer_.TakeCost(ProcessorSeconds() - busyBefore);
         if (!goOn()) return;
+        restUntil = now + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(pacer_.Rest()));
         std::this_thread::sleep_until(now + kShortestFrame);
     }
 }

@@ -31,6 +31,9 @@ FramePacer::Decision FramePacer::Decide(const Frame& frame) {
         lastWorld_ = frame.now;
     }
     interface_ = frame.interface;
+    if (decision.Any()) lastPicture_ = frame.now;
+    now_ = frame.now;
+    paused_ = frame.paused;
     return decision;
 }
 
@@ -41,5 +44,10 @@ void FramePacer::TakeCost(double processorSeconds) {
 }
 
 double FramePacer::IdleStep() const { return std::max(kIdleMotionStep, idleCost_ / kIdleShare); }
+
+double FramePacer::Rest() const {
+    const bool still = now_ - lastInput_ >= kAfterInput && now_ - lastPicture_ >= kStillBeforeRest;
+    return paused_ && still ? kPausedRest : 0;
+}
 
 } // namespace sixfold

@@ -17,6 +17,10 @@ public:
     static constexpr double kIdleShare = 0.25;
     /// After input the world is drawn at the full rate for this long, so that what answers it never stutters.
     static constexpr double kAfterInput = 0.75;
+    /// A paused game that has shown nothing new for this long is only looked at every `kPausedRest`, unless the player
+    /// acts first. It is longer than a caret's blink, which so keeps the full rate.
+    static constexpr double kStillBeforeRest = 1;
+    static constexpr double kPausedRest = 0.1;
 
     /// What one frame is drawn from.
     struct Frame {
@@ -50,6 +54,9 @@ public:
     void TakeCost(double processorSeconds);
     /// Between two pictures of idle motion, as things stand.
     double IdleStep() const;
+    /// How long after the frame last decided the game may wait for the player before its next frame: 0 for the next
+    /// frame at the full rate.
+    double Rest() const;
 
 private:
     bool drawn_ = false;
@@ -61,6 +68,9 @@ private:
     bool idlePicture_ = false;
     /// What pictures of idle motion have cost lately.
     double idleCost_ = 0;
+    double lastPicture_ = 0;
+    double now_ = 0;
+    bool paused_ = false;
 };
 
 } // namespace sixfold

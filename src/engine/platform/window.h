@@ -29,6 +29,7 @@ public:
     Vec2 PictureSize() const;
     /// Whether the window was shown, exposed or resized since the last call, and so needs a whole new picture.
     bool TakeRedrawRequest() { return std::exchange(redrawRequested_, false); }
+    bool RedrawRequested() const { return redrawRequested_; }
     /// Gives a message about the saves to the game, which shows it over the screen until the player has read it.
     void Tell(const std::string& message);
 

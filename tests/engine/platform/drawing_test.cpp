@@ -14,6 +14,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/snapshot.h"
 
+#include <chrono>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -340,6 +341,35 @@ TEST_F(PacedDrawingTest, APauseHoldsTheWorldStillEvenWithAnEffectUnderWay) {
     Clock::SetTimeScale(1);
     const FramePacer::Decision resumed = NextFrame();
     EXPECT_TRUE(resumed.world) << "the burst flies on at once";
+}
+
+TEST_F(PacedDrawingTest, APausedGameThatShowsNothingNewRestsAndStillAnswersAKeyAtOnce) {
+    using WallClock = std::chrono::steady_clock;
+    Clock::SetTimeScale(0);
+    constexpr double kStill = FramePacer::kStillBeforeRest + 0.2;
+    constexpr double kWatched = 0.5;
+    const WallClock::time_point start = WallClock::now();
+    const auto secondsSince = [](WallClock::time_point then) {
+        return std::chrono::duration<double>(WallClock::now() - then).count();
+    };
+    int resting = 0;
+    std::optional<WallClock::time_point> pressed;
+    double answer = 0;
+    game_->RunWhile([&] {
+        if (pressed) {
+            answer = secondsSince(*pressed);
+            return false;
+        }
+        const double since = secondsSince(start);
+        if (since > kStill) ++resting;
+        if (since < kStill + kWatched) return true;
+        Input::Post(KeyEvent{Key::Space, true});
+        pressed = WallClock::now();
+        return true;
+    });
+    Clock::SetTimeScale(1);
+    EXPECT_LE(resting, kWatched / FramePacer::kPausedRest + 2) << "frames in half a second of a still pause";
+    EXPECT_LT(answer, FramePacer::kPausedRest / 2) << "seconds from the key to the frame that takes it";
 }
 
 TEST_F(PacedDrawingTest, ABreathingHeroIsDrawnAgainOnlyAroundItselfAndItsShadow) {

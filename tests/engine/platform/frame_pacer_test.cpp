@@ -41,6 +41,37 @@ TEST(FramePacerTest, WhatMustBeDrawnAtOnceAndWhatMayWaitForTheIdleRate) {
     }
 }
 
+TEST(FramePacerTest, OnlyAPausedGameThatShowedNothingNewForASecondMayRest) {
+    constexpr double kFrame = 1.0 / 60;
+    constexpr double kLooked = 3;
+    struct Case {
+        const char* what;
+        bool paused;
+        /// Done to the frame at 2.5 s, half a second before the last one.
+        std::function<void(FramePacer::Frame&)> change;
+        double rest;
+    };
+    const Case cases[] = {
+        {"a still pause", true, [](FramePacer::Frame&) {}, FramePacer::kPausedRest},
+        {"a pulse under a pause", true, [](FramePacer::Frame& frame) { frame.looks = 9; }, FramePacer::kPausedRest},
+        {"the player's turn", false, [](FramePacer::Frame&) {}, 0},
+        {"a key half a second ago", true, [](FramePacer::Frame& frame) { frame.input = true; }, 0},
+        {"a caret's blink", true, [](FramePacer::Frame& frame) { frame.interface = 9; }, 0},
+        {"a camera that moved", true, [](FramePacer::Frame& frame) { frame.places = 9; }, 0},
+    };
+    for (const Case& test : cases) {
+        FramePacer pacer;
+        FramePacer::Frame frame{.places = 1, .looks = 2, .interface = 3, .paused = test.paused};
+        for (int i = 0; i * kFrame <= kLooked; ++i) {
+            frame.now = i * kFrame;
+            frame.input = false;
+            if (i == int(2.5 / kFrame)) test.change(frame);
+            pacer.Decide(frame);
+        }
+        EXPECT_EQ(pacer.Rest(), test.rest) << test.what;
+    }
+}
+
 TEST(FramePacerTest, IdleMotionTakesAtMostItsShareOfACore) {
     constexpr double kFrame = 1.0 / 60, kLooking = 10;
     struct Case {
