@@ -1,4 +1,5 @@
-// The main menu answers from its first frame: a click during its fly-in reaches the button it lands on.
+// The main menu answers from its first frame: a click during its fly-in reaches the button it lands on, a click where
+// a button will rest brings the menu in at once and reaches that button, and a key brings it in at once.
 #include "build_info.h"
 #include "engine/core/scenes.h"
 #include "game/campaign/scene_flow.h"
@@ -9,15 +10,48 @@
 namespace sixfold {
 namespace {
 
-TEST(MenuStartTest, AClickDuringTheFlyInReachesTheButtonUnderIt) {
-    Player player{{.contentDir = std::string(kSourceDir) + "/content"}};
-    player.LoadScene(kMainMenuScene);
+constexpr const char* kButton = "Practice";
+constexpr const char* kButtonLeadsTo = "LearnerBattle";
+
+bool HasLeftForTheButtonsScene() { return Scenes::ActiveName() == kButtonLeadsTo; }
+
+class MenuStartTest : public testing::Test {
+protected:
+    /// The menu from its first frame, and where the button rests once it has come in.
+    Vec2 MenuComingIn() {
+        player_.LoadScene(kMainMenuScene);
+        const Vec2 resting = *WaitForControl(player_, kButton).point;
+        player_.LoadScene(kMainMenuScene);
+        return resting;
+    }
+
+    Player player_{{.contentDir = std::string(kSourceDir) + "/content"}};
+};
+
+TEST_F(MenuStartTest, AClickDuringTheFlyInReachesTheButtonUnderIt) {
+    player_.LoadScene(kMainMenuScene);
     std::optional<VisibleControl> practice;
     // The first frame where the button is on the screen at all, well before the panels come to rest.
-    ASSERT_TRUE(player.WaitUntil([&] { return (practice = FindUsableControl("Practice")).has_value(); }, 0.5F));
-    const Vec2 point = *practice->point;
-    player.Click(point);
-    EXPECT_TRUE(player.WaitUntil([] { return Scenes::ActiveName() == "LearnerBattle"; }, 10));
+    ASSERT_TRUE(player_.WaitUntil([&] { return (practice = FindUsableControl(kButton)).has_value(); }, 0.5F));
+    player_.Click(*practice->point);
+    EXPECT_TRUE(player_.WaitUntil(HasLeftForTheButtonsScene, 10));
+}
+
+TEST_F(MenuStartTest, AClickWhereTheButtonWillRestReachesItBeforeItHasComeIn) {
+    const Vec2 resting = MenuComingIn();
+    ASSERT_FALSE(FindUsableControl(kButton).has_value()) << "the button should still be on its way";
+    player_.Click(resting);
+    EXPECT_TRUE(player_.WaitUntil(HasLeftForTheButtonsScene, 10));
+}
+
+TEST_F(MenuStartTest, AKeyDuringTheFlyInBringsTheMenuInAtOnce) {
+    const Vec2 resting = MenuComingIn();
+    ASSERT_FALSE(FindUsableControl(kButton).has_value());
+    player_.Press(Key::A);
+    const std::optional<VisibleControl> practice = FindUsableControl(kButton);
+    ASSERT_TRUE(practice.has_value());
+    EXPECT_LT(DistanceBetween(*practice->point, resting), 1);
+    EXPECT_FALSE(HasLeftForTheButtonsScene()) << "a key that means nothing on the menu only brings it in";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // menu that answers. These run the real-time loop by the wall clock, as a player's game does, and in a real window
 // when there is a display to show one on.
 #include "engine/core/scenes.h"
-#include "engine/data/content_index.h"
+#include "engine/input/input.h"
 #include "game/campaign/scene_flow.h"
 #include "game/grid/level_loader.h"
 #include "playtest/battle_bot.h"
@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 
@@ -77,37 +78,49 @@ void MeasureIdle(Player& player, Report& report) {
     report.Set("idlePaused", CoresWhileLooking(player));
 }
 
-/// From the program's start, with no key pressed, to the first picture of the main menu and to a button that takes a
-/// click.
-void MeasureMenuReady(Player& player, Report& report) {
+/// From the program's start, with no key pressed, to the first picture of the main menu and to the first click on it
+/// that takes. Like a player who knows the menu, the bench clicks where the button comes to rest, again and again from
+/// the menu's first frame on, until a click sets off what the button does.
+void MeasureMenuReady(Player& player, Report& report, Surface surface) {
+    // Learned on a start of its own, without drawing; the timed start then reads the content afresh.
+    player.LoadScene(kMainMenuScene);
+    const Vec2 resting = *WaitForControl(player, kMenuButton).point;
+
     const WallClock::time_point start = WallClock::now();
     const auto millisecondsSinceStart = [&] {
         return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
     };
-    ContentIndex index;
-    index.AddFolder(player.Options().contentDir);
-    player.StartAfresh(player.Options().seed);
+    player.ReadContentAfresh();
+    player.StartAfresh(player.Options().seed, surface);
     Scenes::Load(kFirstScene);
 
-    std::optional<double> firstFrame;
-    bool ready = false;
+    std::optional<double> firstFrame, lastPress;
+    // A click takes three frames, one for each of its events: to the button, down and up.
+    const std::array<InputEvent, 3> click{MouseMoveEvent{resting}, MouseButtonEvent{MouseButton::Left, true},
+                                          MouseButtonEvent{MouseButton::Left, false}};
+    std::size_t next = 0;
+    bool answered = false;
     player.Game().RunWhile([&] {
         if (Scenes::ActiveName() != kMainMenuScene) return millisecondsSinceStart() < 1000 * Player::kPatience;
         if (!firstFrame) firstFrame = millisecondsSinceStart();
-        // A click on the button now would reach it, whether or not the menu has come to rest.
-        ready = FindUsableControl(kMenuButton).has_value();
-        return !ready;
+        // Only the button leaves the menu at once.
+        answered = Scenes::IsChangePending();
+        if (answered || Input::HasPendingEvents()) return !answered;
+        if (next == 1) lastPress = millisecondsSinceStart();
+        Input::Post(click.at(next));
+        next = (next + 1) % click.size();
+        return millisecondsSinceStart() < 1000 * Player::kPatience;
     });
-    if (!ready) throw PlayFailure("the main menu did not come");
+    if (!answered || !lastPress)
+        throw PlayFailure("the main menu did not answer a click on " + std::string(kMenuButton));
     report.Set("menuFirstFrameMs", *firstFrame);
-    report.Set("menuReadyMs", millisecondsSinceStart());
+    report.Set("menuReadyMs", *lastPress);
 }
 
 const Benchmark idle("idle", [](Player& player, Report& report) {
     const Surface surface = std::getenv("DISPLAY") ? Surface::Window : Surface::Offscreen;
     report.Set("idleInWindow", surface == Surface::Window);
-    player.StartAfresh(player.Options().seed, surface);
-    MeasureMenuReady(player, report);
+    MeasureMenuReady(player, report, surface);
     player.StartAfresh(player.Options().seed);
     MeasureIdle(player, report);
     player.StartAfresh(player.Options().seed, Surface::Offscreen);

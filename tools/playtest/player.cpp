@@ -61,6 +61,11 @@ void Player::StartAfresh(std::uint64_t seed, Surface surface) {
     StartAfresh(seed);
 }
 
+void Player::ReadContentAfresh() {
+    content_ = std::make_shared<ContentIndex>();
+    content_->AddFolder(options_.contentDir);
+}
+
 void Player::Step(int frames) {
     for (int i = 0; i < frames; ++i) game_->Step(kFrameTime);
 }

@@ -68,6 +68,9 @@ public:
     void StartAfresh(std::uint64_t seed);
     /// Likewise, on this kind of surface from now on.
     void StartAfresh(std::uint64_t seed, Surface surface);
+    /// Reads the content folder again, as the program does when it starts, so that the next start finds nothing of
+    /// it already worked out.
+    void ReadContentAfresh();
 
     // Each of these steps the game until its events have been taken in. Points are screen points.
     void Send(InputEvent event);

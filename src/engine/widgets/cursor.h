@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace sixfold {
@@ -22,6 +23,9 @@ public:
     static bool IsMovedByPad();
     /// This frame's turn of the wheel, or of what a controller has in its place.
     static float ScrollNotches();
+    /// Raised when a press goes down where there is no control, before it is taken: a screen still on its way in
+    /// can arrive at once, and the press then finds what is there.
+    static Event<>& PressOverNothing();
 
     /// Carries a picture with the pointer until `ClearIcon` or the end of the scene.
     static void SetIcon(std::string spriteName, Color color = kWhite);

@@ -59,7 +59,11 @@ struct Pointer {
 };
 
 Pointer pointer;
-const RestartHook forgetPointer([] { pointer = {}; });
+Event<> pressOverNothing;
+const RestartHook forgetPointer([] {
+    pointer = {};
+    pressOverNothing = {};
+});
 
 /// What a control does may destroy the others of the list, or change the pointer's list it came from: hence the copy.
 template <class Action>
@@ -216,6 +220,10 @@ void StepPointer() {
     pointer.sinceLook += Clock::RealDeltaTime();
     const bool moved = pointer.point != before;
     if (moved || pointer.edge != Edge::None || pointer.sinceLook >= kRestingLookInterval) Look();
+    if (pointer.edge == Edge::Down && !pointer.hovered && pressOverNothing.HasSubscribers()) {
+        pressOverNothing.Raise();
+        Look();
+    }
 
     if (pointer.edge == Edge::Down) Press();
     else if (moved && pointer.pressed) Drag();
@@ -252,6 +260,8 @@ Vec2 Cursor::ScreenPoint() { return pointer.point; }
 Ref<Object> Cursor::HoveredObject() { return pointer.hovered; }
 
 bool Cursor::WasPressed() { return pointer.edge == Edge::Down; }
+
+Event<>& Cursor::PressOverNothing() { return pressOverNothing; }
 
 bool Cursor::WasReleased() { return pointer.edge == Edge::Up; }
 

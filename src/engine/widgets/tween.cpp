@@ -83,6 +83,14 @@ void Tween::Stop() {
     SetEnabled(false);
 }
 
+void Tween::Arrive() {
+    if (!IsPlaying()) return;
+    waited_ = delay;
+    progress_ = forward_ ? 1 : 0;
+    Apply(Eased(ease, progress_));
+    Finish();
+}
+
 void Tween::OnFrame() {
     if (waited_ < delay) {
         waited_ += Clock::RealDeltaTime();

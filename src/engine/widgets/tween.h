@@ -33,6 +33,8 @@ public:
     void Replay();
     /// Halts where it is and drops the actions added by `Then`.
     void Stop();
+    /// A playing tween jumps to the end it is heading for and finishes there as if it had arrived.
+    void Arrive();
     bool IsPlaying() const { return IsEnabled(); }
     /// 0 at `from`, 1 at `to`.
     float Progress() const { return progress_; }

@@ -33,7 +33,8 @@ public:
     static void Describe(Schema<LevelSkipper>& schema);
     void Check(Problems& problems) const override;
 
-    /// The loading scene that is entered, and what it is to load.
+    /// The scene that is entered, a loading scene or one that the splash covers while it loads, and what a loading
+    /// scene is to load.
     std::string levelToLoad;
     std::string levelDestination;
     float autoLoadTime = 0;

@@ -3,6 +3,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
 #include "engine/data/schema.h"
+#include "engine/input/input.h"
+#include "engine/widgets/cursor.h"
 #include "engine/widgets/label.h"
 #include "game/frontend/sample_data.h"
 
@@ -17,6 +19,17 @@ constexpr float kPanelMinimiseTime = 0.2F;
 constexpr float kMinimisedAlpha = 0.5F;
 
 const RegisterComponents<UINewsTicker, UIMainMenu, UIController, GUILoader> registered;
+
+bool AnyKeyWentDown() {
+    return std::ranges::any_of(Input::Events(), [](const InputEvent& event) {
+        const auto* key = std::get_if<KeyEvent>(&event);
+        return key && key->down;
+    });
+}
+
+void Arrive(Ref<Object> object) {
+    if (const Ref<TweenPosition> flight = object->Get<TweenPosition>()) flight->Arrive();
+}
 
 } // namespace
 
@@ -101,6 +114,24 @@ void UIMainMenu::OnWake() {
     for (Mover& container : containers) container.open = container.object->LocalPosition();
 }
 
+void UIMainMenu::OnStart() {
+    Prepare();
+    // A player who knows the menu need not watch it come: a press where its buttons will be, or any key, brings it
+    // in at once and then goes to what it meant.
+    Cursor::PressOverNothing().Subscribe(this, &UIMainMenu::Land);
+}
+
+void UIMainMenu::OnFrame() {
+    if (opening_ && AnyKeyWentDown()) Land();
+}
+
+void UIMainMenu::Land() {
+    if (!opening_) return;
+    for (const Mover& container : containers) Arrive(container.object);
+    if (interfaceCamera.object) Arrive(interfaceCamera.object);
+    if (const Ref<TweenAlpha> fade = object().Get<TweenAlpha>()) fade->Arrive();
+}
+
 // Once, at the start or the first opening, whichever comes first: a later reset would hide the open menu again.
 void UIMainMenu::Prepare() {
     if (std::exchange(prepared_, true)) return;
@@ -114,6 +145,7 @@ void UIMainMenu::InitSampleData() const {
 }
 
 void UIMainMenu::ResetUI() {
+    opening_ = false;
     DisableUI();
     SetWindowAlpha(0);
     if (interfaceCamera.object) interfaceCamera.object->SetLocalPosition(interfaceCamera.closed);
@@ -131,13 +163,15 @@ void UIMainMenu::Move(Vec3 Mover::*to, float cameraTime, Ease cameraEase, float 
 void UIMainMenu::OpenUI() {
     Prepare();
     object().SetActive(true);
-    // The buttons answer while they fly in: a player who knows the menu need not wait for it to settle.
+    // The buttons answer while they fly in, where they are at the time.
     EnableUI();
+    opening_ = true;
     TweenAlpha::Start(object(), kMenuFadeTime, 1)->Then(this, &UIMainMenu::InitUI);
     Move(&Mover::open, kMenuFadeTime, Ease::InOut, kPanelFlightTime, Ease::Out);
 }
 
 void UIMainMenu::InitUI() {
+    opening_ = false;
     StartTicker();
     EnableUI();
 }
@@ -151,6 +185,7 @@ void UIMainMenu::StopTicker() const {
 }
 
 void UIMainMenu::CloseUI() {
+    opening_ = false;
     StopTicker();
     DisableUI();
     TweenAlpha::Start(object(), kMenuFadeTime, 0)->Then(this, &UIMainMenu::ResetUI);
@@ -158,6 +193,7 @@ void UIMainMenu::CloseUI() {
 }
 
 void UIMainMenu::MinimiseUI() {
+    opening_ = false;
     StopTicker();
     DisableUI();
     TweenAlpha::Start(object(), kMinimiseTime, kMinimisedAlpha);

@@ -71,13 +71,17 @@ public:
 
 private:
     void OnWake() override;
-    void OnStart() override { Prepare(); }
+    void OnStart() override;
+    void OnFrame() override;
     void Prepare();
+    /// Whatever of the opening is still under way ends at once, as it would have.
+    void Land();
     void InitSampleData() const;
     void StopTicker() const;
     void Move(Vec3 Mover::*to, float cameraTime, Ease cameraEase, float panelTime, Ease panelEase) const;
 
     bool prepared_ = false;
+    bool opening_ = false;
 };
 
 /// Opens the main menu when its scene starts.

@@ -79,6 +79,24 @@ TEST_F(TweenTest, AFinishActionMayStartTheSameTweenAgain) {
     EXPECT_EQ(widget->alpha, 0.5F);
 }
 
+TEST_F(TweenTest, OneMadeToArriveEndsAtOnceWithItsActionsAndOnlyOnce) {
+    const Ref<TweenPosition> slide = On<TweenPosition>("Box");
+    slide->Arrive();
+    EXPECT_EQ(X(), 100) << "one at rest stays where it is";
+
+    slide->PlayForward();
+    Run(0.2F); // still in its delay
+    slide->Arrive();
+    EXPECT_EQ(X(), 200);
+    EXPECT_FALSE(slide->IsPlaying());
+    EXPECT_TRUE(On<TweenAlpha>("Fade")->IsPlaying());
+
+    On<TweenAlpha>("Fade")->Stop();
+    slide->Arrive();
+    Run(1);
+    EXPECT_FALSE(On<TweenAlpha>("Fade")->IsPlaying()) << "arrived once, finished once";
+}
+
 TEST_F(TweenTest, APingPongComesBackAndGoesOn) {
     for (const float expected : {2, 1, 2}) {
         Run(1);
