@@ -20,6 +20,10 @@ constexpr float kMinimisedAlpha = 0.5F;
 
 const RegisterComponents<UINewsTicker, UIMainMenu, UIController, GUILoader> registered;
 
+/// The input of the scene's first frames was given before its first picture was shown, while it loaded and while
+/// that picture was drawn: a click or a key meant for the splash.
+constexpr int kUnseenFrames = 2;
+
 bool AnyKeyWentDown() {
     return std::ranges::any_of(Input::Events(), [](const InputEvent& event) {
         const auto* key = std::get_if<KeyEvent>(&event);
@@ -122,11 +126,12 @@ void UIMainMenu::OnStart() {
 }
 
 void UIMainMenu::OnFrame() {
-    if (opening_ && AnyKeyWentDown()) Land();
+    if (AnyKeyWentDown()) Land();
+    ++framesRun_;
 }
 
 void UIMainMenu::Land() {
-    if (!opening_) return;
+    if (!opening_ || framesRun_ < kUnseenFrames) return;
     for (const Mover& container : containers) Arrive(container.object);
     if (interfaceCamera.object) Arrive(interfaceCamera.object);
     if (const Ref<TweenAlpha> fade = object().Get<TweenAlpha>()) fade->Arrive();

@@ -82,6 +82,7 @@ private:
 
     bool prepared_ = false;
     bool opening_ = false;
+    int framesRun_ = 0;
 };
 
 /// Opens the main menu when its scene starts.
