@@ -15,16 +15,19 @@ FramePacer::Decision FramePacer::Decide(const Frame& frame) {
     if (frame.input) lastInput_ = frame.now;
     const bool first = !drawn_ || frame.redraw;
     const bool moved = frame.places != places_;
-    // Paused, what plays once cannot go on, and only real-time pulses would differ.
-    const bool restless = (frame.busy && !frame.paused) || frame.now - lastInput_ < kAfterInput;
-    const bool idleMotionDue = !frame.paused && frame.now - lastWorld_ >= IdleStep();
+    const bool answering = frame.now - lastInput_ < kAfterInput;
+    // Paused, what plays once cannot go on and only real-time pulses would differ: what the player does there is
+    // answered no faster than idle motion would be drawn, and otherwise the world is left as it was.
+    const bool restless = !frame.paused && (frame.busy || answering);
+    const bool idleMotionDue =
+        frame.paused ? answering && frame.now - lastWorld_ >= kIdleMotionStep : frame.now - lastWorld_ >= IdleStep();
     const bool looksChanged = frame.looks != looks_ && (restless || idleMotionDue);
 
     Decision decision;
     decision.world = first || moved || looksChanged;
     decision.interface = decision.world || frame.interface != interface_;
     drawn_ = true;
-    idlePicture_ = decision.world && !first && !moved && !restless;
+    idlePicture_ = decision.world && !first && !moved && !restless && !frame.paused;
     if (decision.world) {
         places_ = frame.places;
         looks_ = frame.looks;

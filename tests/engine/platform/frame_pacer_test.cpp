@@ -72,6 +72,33 @@ TEST(FramePacerTest, OnlyAPausedGameThatShowedNothingNewForASecondMayRest) {
     }
 }
 
+TEST(FramePacerTest, APausedWorldAnswersThePlayerAtTheIdleRateAtMost) {
+    constexpr double kFrame = 1.0 / 60, kMoving = 2;
+    FramePacer pacer;
+    // Long paused, with a pulse that plays in real time under the pause menu.
+    FramePacer::Frame frame{.places = 1, .looks = 0, .interface = 1, .paused = true, .now = 10};
+    ASSERT_TRUE(pacer.Decide(frame).world);
+    for (const double end = frame.now + 3; frame.now < end; frame.now += kFrame) {
+        ++frame.looks;
+        ASSERT_FALSE(pacer.Decide(frame).world) << "paused, the pulse is left as it was";
+    }
+    frame.input = true;
+    ++frame.looks;
+    EXPECT_TRUE(pacer.Decide(frame).world) << "the first act of the player is answered at once";
+    // The pointer goes over the menu in every frame.
+    int pictures = 0;
+    for (const double end = frame.now + kMoving; frame.now < end;) {
+        frame.now += kFrame;
+        ++frame.looks;
+        pictures += pacer.Decide(frame).world ? 1 : 0;
+    }
+    EXPECT_NEAR(pictures, kMoving / FramePacer::kIdleMotionStep, 2);
+    // A camera move is drawn at once all the same.
+    frame.now += kFrame;
+    ++frame.places;
+    EXPECT_TRUE(pacer.Decide(frame).world);
+}
+
 TEST(FramePacerTest, IdleMotionTakesAtMostItsShareOfACore) {
     constexpr double kFrame = 1.0 / 60, kLooking = 10;
     struct Case {
