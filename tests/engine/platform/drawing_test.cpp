@@ -348,10 +348,11 @@ TEST_F(PacedDrawingTest, APausedGameThatShowsNothingNewRestsAndStillAnswersAKeyA
     Clock::SetTimeScale(0);
     constexpr double kStill = FramePacer::kStillBeforeRest + 0.2;
     constexpr double kWatched = 0.5;
-    const WallClock::time_point start = WallClock::now();
     const auto secondsSince = [](WallClock::time_point then) {
         return std::chrono::duration<double>(WallClock::now() - then).count();
     };
+    // The stillness is judged on the game's own clock, which a slow frame holds back against the wall's.
+    const double begun = Clock::RealTime();
     int resting = 0;
     std::optional<WallClock::time_point> pressed;
     double answer = 0;
@@ -360,7 +361,7 @@ TEST_F(PacedDrawingTest, APausedGameThatShowsNothingNewRestsAndStillAnswersAKeyA
             answer = secondsSince(*pressed);
             return false;
         }
-        const double since = secondsSince(start);
+        const double since = Clock::RealTime() - begun;
         if (since > kStill) ++resting;
         if (since < kStill + kWatched) return true;
         Input::Post(KeyEvent{Key::Space, true});
