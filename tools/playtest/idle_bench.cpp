@@ -3,14 +3,13 @@
 // when there is a display to show one on.
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "game/campaign/scene_flow.h"
 #include "game/grid/level_loader.h"
 #include "playtest/battle_bot.h"
 #include "playtest/bench.h"
 #include "playtest/controls.h"
 #include "playtest/fit_party.h"
-
-#include <sys/resource.h>
 
 #include <array>
 #include <chrono>
@@ -29,13 +28,6 @@ constexpr const char* kBattle = "QV-C1A";
 constexpr const char* kCamp = "QV-CampSite";
 /// A button of the main menu, which takes clicks once the menu has come in.
 constexpr const char* kMenuButton = "Practice";
-
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 /// Cores used on average, drawing threads included, while the game runs untouched.
 double CoresWhileLooking(Player& player) {

@@ -28,13 +28,6 @@ constexpr std::chrono::milliseconds kMinimisedNap{100};
 /// After a stall the game slows down rather than jumps.
 constexpr float kLongestStep = 0.1F;
 
-/// Of every thread of the game, the drawing threads of a software rasteriser among them.
-double ProcessorSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
-}
-
 /// A burst of sparks or smoke plays once and must be seen whole; a looping flame may idle.
 bool AnyEffectPlayingOnce() {
     return std::ranges::any_of(ParticleSystem::Running(),
@@ -42,6 +35,12 @@ bool AnyEffectPlayingOnce() {
 }
 
 } // namespace
+
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
 
 Application::Application(ApplicationSettings settings) : settings_(std::move(settings)) {
     Screen::SetSize(settings_.width, settings_.height);

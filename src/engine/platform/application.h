@@ -36,6 +36,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Seconds of the processor that the game has used, every thread of it counted, the drawing threads of a software
+/// rasteriser among them.
+double ProcessorSeconds();
+
 /// The engine together with what it is shown on.
 class Application {
 public:
