@@ -30,6 +30,12 @@ Drawer::Meshes ShadowCasters(const std::vector<PosedMesh>& meshes, const View& v
     return casters;
 }
 
+/// All of the picture, or only one part of it, which may be empty; null is the window.
+void CopyPart(const RenderTarget& from, const RenderTarget* to, const std::optional<PixelBox>& part) {
+    if (!part) from.CopyTo(to);
+    else if (!part->Empty()) from.CopyAreaTo(to, part->left, part->bottom, part->Width(), part->Height());
+}
+
 /// The smoothing of jagged edges reads this far around each pixel.
 constexpr int kSmoothingReach = 8;
 
@@ -188,9 +194,7 @@ void Renderer::ShowFrame(std::optional<PixelBox> part) {
         else part.reset();
     }
     RenderTarget::Fit(frame_, kPicture, Screen::Width(), Screen::Height());
-    if (!part) keptWorld_->CopyTo(frame_.get());
-    else if (!part->Empty())
-        keptWorld_->CopyAreaTo(frame_.get(), part->left, part->bottom, part->Width(), part->Height());
+    CopyPart(*keptWorld_, frame_.get(), part);
     frame_->Bind();
     if (!part || !part->Empty()) {
         drawer_.DrawOverlay(overlay_, part ? std::optional(part->ToRect()) : std::nullopt);
@@ -202,11 +206,7 @@ void Renderer::ShowFrame(std::optional<PixelBox> part) {
 
 void Renderer::CopyFrameToWindow(bool windowKeptPicture) {
     lastWindowPart_ = windowKeptPicture ? unshown_ : std::nullopt;
-    if (!lastWindowPart_) frame_->CopyTo(nullptr);
-    else if (!lastWindowPart_->Empty()) {
-        const PixelBox& part = *lastWindowPart_;
-        frame_->CopyAreaTo(nullptr, part.left, part.bottom, part.Width(), part.Height());
-    }
+    CopyPart(*frame_, nullptr, lastWindowPart_);
     unshown_ = PixelBox{};
 }
 
